@@ -1,0 +1,58 @@
+// Julian day from a calendar date and back (Meeus, Astronomical Formulae for Calculators,
+// ch. 3).
+#include "astro/julian_day.h"
+
+#include "astro/angles.h"
+
+namespace {
+
+constexpr double DaysPerJulianYear = 365.25;
+constexpr double MonthFactor = 30.6001;
+constexpr double FormulaOffset = 1720994.5;
+constexpr double FirstGregorianJulianDay = 2299160.5; // 1582 October 15, 0 h
+constexpr double FirstGregorianDayNumber = 2299161;
+constexpr double GregorianCenturyBase = 1867216.25;
+constexpr double DaysPerJulianCentury = 36524.25;
+
+} // namespace
+
+JulianDay JulianDayFromDate(int16_t year, int16_t month, int16_t day, double hours) {
+    if (month < 3) {
+        year = static_cast<int16_t>(year - 1);
+        month = static_cast<int16_t>(month + 12);
+    }
+    double jd = IntPart(DaysPerJulianYear * year) + IntPart(MonthFactor * (month + 1)) + day +
+                FormulaOffset + hours / 24;
+    if (jd >= FirstGregorianJulianDay) {
+        const int16_t a = static_cast<int16_t>(year / 100);
+        jd = jd + 2 - a + IntPart(a / 4.0);
+    }
+    return jd;
+}
+
+void DateFromJulianDay(JulianDay jd, int16_t& year, int16_t& month, int16_t& day,
+                       double& hours) {
+    const double x = jd + 0.5;
+    const double z = IntPart(x);
+    const double f = x - z;
+    double a = z;
+    if (z >= FirstGregorianDayNumber) {
+        const double alpha = IntPart((z - GregorianCenturyBase) / DaysPerJulianCentury);
+        a = z + 1 + alpha - IntPart(alpha / 4);
+    }
+    const double b = a + 1524;
+    const double c = IntPart((b - 122.1) / DaysPerJulianYear);
+    const double d = IntPart(DaysPerJulianYear * c);
+    const double e = IntPart((b - d) / MonthFactor);
+    const double dayWithFraction = b - d - IntPart(MonthFactor * e) + f;
+    month = static_cast<int16_t>(e - 1);
+    year = static_cast<int16_t>(c - 4715);
+    if (e > 13.5) {
+        month = static_cast<int16_t>(month - 12);
+    }
+    if (month > 2.5) {
+        year = static_cast<int16_t>(year - 1);
+    }
+    day = static_cast<int16_t>(dayWithFraction);
+    hours = (dayWithFraction - day) * 24;
+}

@@ -1,0 +1,16 @@
+// Calendar dates and Julian days (Meeus, Astronomical Formulae for Calculators, ch. 3).
+#pragma once
+
+#include <cstdint>
+
+// The astronomical Julian day with its fraction (a day starts at noon), on the
+// universal-time scale that the computer's clock and the zone settings give.
+using JulianDay = double;
+
+// Julian day of a calendar date (astronomical years) and a time of day in hours. Dates from
+// 15 October 1582 on are Gregorian, earlier ones Julian.
+JulianDay JulianDayFromDate(int16_t year, int16_t month, int16_t day, double hours);
+
+// Calendar date and time of day in hours of a Julian day.
+void DateFromJulianDay(JulianDay jd, int16_t& year, int16_t& month, int16_t& day,
+                       double& hours);
