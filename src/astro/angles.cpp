@@ -4,19 +4,37 @@
 #include <algorithm>
 #include <cmath>
 
-double SinDeg(double degrees) { return std::sin(degrees * DegreesToRadians); }
-double CosDeg(double degrees) { return std::cos(degrees * DegreesToRadians); }
-double TanDeg(double degrees) { return std::tan(degrees * DegreesToRadians); }
+double SinDeg(double degrees) {
+    return std::sin(degrees * DegreesToRadians);
+}
+double CosDeg(double degrees) {
+    return std::cos(degrees * DegreesToRadians);
+}
+double TanDeg(double degrees) {
+    return std::tan(degrees * DegreesToRadians);
+}
 
-double AsinDeg(double x) { return std::asin(std::clamp(x, -1.0, 1.0)) * RadiansToDegrees; }
-double AcosDeg(double x) { return std::acos(std::clamp(x, -1.0, 1.0)) * RadiansToDegrees; }
-double AtanDeg(double x) { return std::atan(x) * RadiansToDegrees; }
+double AsinDeg(double x) {
+    return std::asin(std::clamp(x, -1.0, 1.0)) * RadiansToDegrees;
+}
+double AcosDeg(double x) {
+    return std::acos(std::clamp(x, -1.0, 1.0)) * RadiansToDegrees;
+}
+double AtanDeg(double x) {
+    return std::atan(x) * RadiansToDegrees;
+}
 
-double Atan2Deg(double y, double x) { return std::atan2(y, x) * RadiansToDegrees; }
+double Atan2Deg(double y, double x) {
+    return std::atan2(y, x) * RadiansToDegrees;
+}
 
-double IntPart(double x) { return std::trunc(x); }
+double IntPart(double x) {
+    return std::trunc(x);
+}
 
-double FracPart(double x) { return x - IntPart(x); }
+double FracPart(double x) {
+    return x - IntPart(x);
+}
 
 double Normalize(int16_t period, double x) {
     if (x < 0) {

@@ -14,7 +14,14 @@ constexpr double FirstGregorianDayNumber = 2299161;
 constexpr double GregorianCenturyBase = 1867216.25;
 constexpr double DaysPerJulianCentury = 36524.25;
 
+constexpr JulianDay Epoch1900 = 2415020.0; // 1900 January 0.5
+constexpr double DaysPerJulianCenturyOfTime = 36525.0;
+
 } // namespace
+
+double CenturiesSince1900(JulianDay jd) {
+    return (jd - Epoch1900) / DaysPerJulianCenturyOfTime;
+}
 
 JulianDay JulianDayFromDate(int16_t year, int16_t month, int16_t day, double hours) {
     if (month < 3) {
@@ -30,8 +37,7 @@ JulianDay JulianDayFromDate(int16_t year, int16_t month, int16_t day, double hou
     return jd;
 }
 
-void DateFromJulianDay(JulianDay jd, int16_t& year, int16_t& month, int16_t& day,
-                       double& hours) {
+void DateFromJulianDay(JulianDay jd, int16_t& year, int16_t& month, int16_t& day, double& hours) {
     const double x = jd + 0.5;
     const double z = IntPart(x);
     const double f = x - z;

@@ -7,10 +7,15 @@
 // universal-time scale that the computer's clock and the zone settings give.
 using JulianDay = double;
 
+// Dynamical time minus universal time, the one value the engine uses: 55.184 seconds, in days.
+inline constexpr double DeltaTDays = 55.184 / 86400.0;
+
+// Time argument of every series: Julian centuries since 1900 January 0.5 (JD 2415020.0).
+double CenturiesSince1900(JulianDay jd);
+
 // Julian day of a calendar date (astronomical years) and a time of day in hours. Dates from
 // 15 October 1582 on are Gregorian, earlier ones Julian.
 JulianDay JulianDayFromDate(int16_t year, int16_t month, int16_t day, double hours);
 
 // Calendar date and time of day in hours of a Julian day.
-void DateFromJulianDay(JulianDay jd, int16_t& year, int16_t& month, int16_t& day,
-                       double& hours);
+void DateFromJulianDay(JulianDay jd, int16_t& year, int16_t& month, int16_t& day, double& hours);

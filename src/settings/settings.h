@@ -60,9 +60,9 @@ struct Settings {
     double LLLongMin;  // minutes of arc
     int16_t LLLatDeg;
     double LLLatMin;
-    double LLAltitudeNum; // in metres or feet, as LLMeters says
-    int16_t LLEastOb;     // seconds added to rise and morning twilight times
-    int16_t LLWestOb;     // seconds taken from set and evening twilight times
+    double LLAltitudeNum;  // in metres or feet, as LLMeters says
+    int16_t LLEastOb;      // seconds added to rise and morning twilight times
+    int16_t LLWestOb;      // seconds taken from set and evening twilight times
     int16_t LLLongHemiSel; // 0 W, 1 E
     int16_t LLLatHemiSel;  // 0 N, 1 S
     int16_t LLAtRefrac;
@@ -86,7 +86,7 @@ struct Settings {
     char HourHandColorName[ColorNameCapacity];
     char Mark3ColorName[ColorNameCapacity];
     char OtherMarkColorName[ColorNameCapacity];
-    char FaceColorName[ColorNameCapacity]; // "No Face" when FaceColor is 0
+    char FaceColorName[ColorNameCapacity];   // "No Face" when FaceColor is 0
     char LongHemiLetter[HemiLetterCapacity]; // "W" or "E"
     char LatHemiLetter[HemiLetterCapacity];  // "N" or "S"
 };

@@ -19,20 +19,20 @@ inline constexpr int AbbrevCapacity = 4;
 inline constexpr int WeekdayNameCapacity = 10; // "Wednesday"
 
 struct ClockState {
-    std::time_t Now;       // calendar time of the last clock read
-    std::tm LocalTime;     // the computer's local wall-clock date and time
-    int16_t Year;          // four-digit year
-    int16_t Month;         // 1..12
-    int16_t Day;           // day of month
-    int32_t SecondsOfDay;  // seconds since local midnight
-    double DayFraction;    // SecondsOfDay / 86400
-    uint8_t Hour;          // 0..23
-    uint8_t Minute;        // 0..59
-    int32_t ZoneSeconds;   // zone offset in seconds, positive west of Greenwich
-    bool SummerTime;       // summer time is in effect today
-    double UtOffsetHours;  // hours to add to local clock time to obtain Universal Time
-    int32_t SegmentShift;  // shift of the day segment, seconds
-    uint8_t DaySegment;    // 1..16
+    std::time_t Now;         // calendar time of the last clock read
+    std::tm LocalTime;       // the computer's local wall-clock date and time
+    int16_t Year;            // four-digit year
+    int16_t Month;           // 1..12
+    int16_t Day;             // day of month
+    int32_t SecondsOfDay;    // seconds since local midnight
+    double DayFraction;      // SecondsOfDay / 86400
+    uint8_t Hour;            // 0..23
+    uint8_t Minute;          // 0..59
+    int32_t ZoneSeconds;     // zone offset in seconds, positive west of Greenwich
+    bool SummerTime;         // summer time is in effect today
+    double UtOffsetHours;    // hours to add to local clock time to obtain Universal Time
+    int32_t SegmentShift;    // shift of the day segment, seconds
+    uint8_t DaySegment;      // 1..16
     uint8_t ShownDaySegment; // the segment last acted on, 0 at start
 
     // Outline points of the clock hands.

@@ -9,9 +9,9 @@ TEST(Normalize, ReducesIntoThePeriodKeepingBothEnds) {
         double X;
         double Expected;
     };
-    const Case cases[] = {{360, 360, 360}, {360, -360, 360}, {360, -720, 360}, {360, 720, 0},
-                          {360, -10, 350}, {360, 370, 10},   {1, 1.25, 0.25},   {1, -0.25, 0.75},
-                          {1, 1, 1}};
+    const Case cases[] = {{360, 360, 360}, {360, -360, 360}, {360, -720, 360},
+                          {360, 720, 0},   {360, -10, 350},  {360, 370, 10},
+                          {1, 1.25, 0.25}, {1, -0.25, 0.75}, {1, 1, 1}};
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(Normalize(c.Period, c.X), c.Expected) << c.Period << ", " << c.X;
     }

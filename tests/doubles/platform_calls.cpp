@@ -8,14 +8,18 @@ RecordedPlatformCalls& RecordedCalls() {
     return calls;
 }
 
-void ResetRecordedPlatformCalls() { RecordedCalls() = RecordedPlatformCalls{}; }
+void ResetRecordedPlatformCalls() {
+    RecordedCalls() = RecordedPlatformCalls{};
+}
 
 int MessageBox(HWND owner, const char* text, const char* caption, unsigned type) {
     RecordedCalls().MessageBoxes.push_back({owner, text, caption, type});
     return IDOK;
 }
 
-void MessageBeep(unsigned type) { RecordedCalls().Beeps.push_back(type); }
+void MessageBeep(unsigned type) {
+    RecordedCalls().Beeps.push_back(type);
+}
 
 void SetWindowText(HWND /*window*/, const char* text) {
     RecordedCalls().WindowTexts.push_back(text);
