@@ -1,5 +1,6 @@
-// Opaque handles of the platform layer. The logic and the window code hold them and pass
-// them back; only the Qt implementation knows what stands behind them.
+// Opaque handles of the platform layer and the two small geometry records every part of it
+// shares. The logic and the window code hold handles and pass them back; only the Qt
+// implementation knows what stands behind them.
 #pragma once
 
 struct PlatformWindow;
@@ -7,6 +8,7 @@ struct PlatformInstance;
 struct PlatformMenu;
 struct PlatformGdiObject;
 struct PlatformPaintContext;
+struct PlatformCursor;
 
 using HWND = PlatformWindow*;
 using HINSTANCE = PlatformInstance*;
@@ -16,3 +18,19 @@ using HPEN = HGDIOBJ;
 using HBRUSH = HGDIOBJ;
 using HFONT = HGDIOBJ;
 using HDC = PlatformPaintContext*;
+using HCURSOR = PlatformCursor*;
+
+// A rectangle in pixels; right and bottom lie just outside it (Windows' convention), so the
+// width is right - left.
+struct RECT {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+// A point in pixels.
+struct POINT {
+    int x;
+    int y;
+};
