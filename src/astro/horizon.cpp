@@ -1,0 +1,71 @@
+// Ecliptic to equatorial and equatorial to horizontal coordinates (Meeus, Astronomical
+// Formulae for Calculators, the chapter on transformation of coordinates), and refraction
+// by Saemundsson's formula (Meeus, Astronomical Algorithms, ch. 16).
+#include "astro/horizon.h"
+
+#include "astro/angles.h"
+#include "astro/sun_position.h"
+
+namespace {
+
+// Obliquity for apparent positions: mean obliquity plus this amplitude times cos Omega.
+constexpr double ObliquityNutationAmplitude = 0.00256; // degrees
+
+// Saemundsson's refraction in arcminutes: A / tan(h + B / (h + C)) + Zero, with h in
+// degrees; Zero makes it vanish at the zenith. The formula has a pole at h = -C.
+constexpr double RefractionScale = 1.02;             // arcminutes
+constexpr double RefractionNumerator = 10.3;         // degrees squared
+constexpr double RefractionPoleOffset = 5.11;        // degrees
+constexpr double RefractionZenithOffset = 0.0019279; // arcminutes
+constexpr double ArcminutesPerDegree = 60.0;
+
+} // namespace
+
+void EclipticToEquatorial(JulianDay jd, double eclipticLongitude, double eclipticLatitude,
+                          double& rightAscension, double& declination) {
+    const double t = CenturiesSince1900(jd);
+    const double obliquity =
+        MeanObliquity(t) + ObliquityNutationAmplitude * CosDeg(MeanAngle(MoonNodeTerms, t));
+    const double y = SinDeg(eclipticLongitude) * CosDeg(obliquity) -
+                     TanDeg(eclipticLatitude) * SinDeg(obliquity);
+    const double x = CosDeg(eclipticLongitude);
+    rightAscension = AtanDeg(y / x);
+    if (x < 0) {
+        rightAscension += 180;
+    } else if (y < 0) {
+        rightAscension += 360;
+    }
+    declination = AsinDeg(SinDeg(eclipticLatitude) * CosDeg(obliquity) +
+                          CosDeg(eclipticLatitude) * SinDeg(obliquity) * SinDeg(eclipticLongitude));
+}
+
+double AltitudeFromHourAngle(double hourAngle, double declination, double latitude) {
+    return AsinDeg(SinDeg(latitude) * SinDeg(declination) +
+                   CosDeg(latitude) * CosDeg(declination) * CosDeg(hourAngle));
+}
+
+double AzimuthFromHourAngle(double hourAngle, double declination, double latitude) {
+    // Counted from the south toward the west, then turned to count from the north.
+    const double fromSouth =
+        Atan2Deg(SinDeg(hourAngle),
+                 CosDeg(hourAngle) * SinDeg(latitude) - TanDeg(declination) * CosDeg(latitude));
+    return Normalize(360, fromSouth + 180);
+}
+
+void EquatorialToHorizon(double rightAscension, double declination, double siderealDegrees,
+                         double longitude, double latitude, double& altitude, double& azimuth) {
+    const double hourAngle = siderealDegrees - longitude - rightAscension;
+    altitude = AltitudeFromHourAngle(hourAngle, declination, latitude);
+    azimuth = AzimuthFromHourAngle(hourAngle, declination, latitude);
+}
+
+double ApplyRefraction(double altitude, bool correctForRefraction) {
+    if (!correctForRefraction || altitude + RefractionPoleOffset == 0) {
+        return altitude;
+    }
+    const double refraction = // (16.4)
+        RefractionScale /
+            TanDeg(altitude + RefractionNumerator / (altitude + RefractionPoleOffset)) +
+        RefractionZenithOffset;
+    return altitude + refraction / ArcminutesPerDegree;
+}
