@@ -1,0 +1,109 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "astro/rise_transit_set.h"
+
+namespace {
+
+// The observer at 42.44 N, 76.49 W and the sidereal time (degrees) at its local midnight
+// starting 21 June 2024 (UT - 4 h).
+constexpr double Longitude = 76.49;
+constexpr double Latitude = 42.44;
+constexpr double Sidereal = 329.846935;
+
+// The Sun's right ascensions and declinations (degrees) at the three local midnights.
+struct Positions {
+    double Ra1, Dec1, Ra2, Dec2, Ra3, Dec3;
+};
+constexpr Positions MidsummerSun{89.2692, 23.436901, 90.308902, 23.438298, 91.348431, 23.432811};
+constexpr Positions Moon{243.499839, -25.320558, 257.926361, -27.608692, 273.100772, -28.355701};
+
+RiseTransitSet Solve(double h0, double sidereal, double longitude, double latitude,
+                     const Positions& p) {
+    return SolveRiseTransitSet(h0, sidereal, longitude, latitude, p.Ra1, p.Dec1, p.Ra2, p.Dec2,
+                               p.Ra3, p.Dec3);
+}
+
+} // namespace
+
+TEST(SolveRiseTransitSet, PublishedDaysAtOneObserver) {
+    struct Case {
+        const char* What;
+        double H0;
+        Positions Body;
+        RiseTransitSet Expected; // Rise, Transit, Set, RiseAzimuth, TransitAltitude, SetAzimuth
+    };
+    const Case cases[] = {
+        {"sunrise and sunset",
+         -1.338979,
+         MidsummerSun,
+         {0.226218, 0.547173, 0.868114, 55.910324, 70.996145, 304.084070}},
+        {"astronomical twilight",
+         -18,
+         MidsummerSun,
+         {0.134561, 0.547173, 0.959752, 30.250631, 70.996145, 329.736389}},
+        {"Moon: the set comes before the rise",
+         -0.379333,
+         Moon,
+         {0.877442, 0.013227, 0.191618, 129.593339, 19.930415, 231.137463}},
+    };
+    for (const Case& c : cases) {
+        const RiseTransitSet r = Solve(c.H0, Sidereal, Longitude, Latitude, c.Body);
+        EXPECT_NEAR(r.Rise, c.Expected.Rise, 5e-7) << c.What;
+        EXPECT_NEAR(r.Transit, c.Expected.Transit, 5e-7) << c.What;
+        EXPECT_NEAR(r.Set, c.Expected.Set, 5e-7) << c.What;
+        EXPECT_NEAR(r.RiseAzimuth, c.Expected.RiseAzimuth, 5e-7) << c.What;
+        EXPECT_NEAR(r.TransitAltitude, c.Expected.TransitAltitude, 5e-7) << c.What;
+        EXPECT_NEAR(r.SetAzimuth, c.Expected.SetAzimuth, 5e-7) << c.What;
+    }
+}
+
+TEST(SolveRiseTransitSet, MarkersWhenTheBodyNeverCrossesTheAltitude) {
+    struct Case {
+        const char* What;
+        double H0, Longitude, Latitude;
+        double Marker;
+    };
+    const Case cases[] = {
+        {"midnight Sun at 69.6 N, 18.9 E", -0.8333333333333333, -18.9, 69.6, NeverSetsMarker},
+        {"midsummer Sun never reaches 72 degrees at 42.44 N", 72, Longitude, Latitude,
+         NeverRisesMarker},
+        {"polar night at 80 S", -0.8333333333333333, Longitude, -80, NeverRisesMarker},
+        {"at the pole itself", -0.8333333333333333, Longitude, 90, NeverSetsMarker},
+    };
+    for (const Case& c : cases) {
+        const RiseTransitSet r = Solve(c.H0, Sidereal, c.Longitude, c.Latitude, MidsummerSun);
+        EXPECT_EQ(r.Rise, c.Marker) << c.What;
+        EXPECT_EQ(r.Set, c.Marker) << c.What;
+        EXPECT_EQ(r.RiseAzimuth, NoAzimuth) << c.What;
+        EXPECT_EQ(r.SetAzimuth, NoAzimuth) << c.What;
+        // The transit is still computed: the Sun culminates 90 - |latitude - 23.44| high.
+        EXPECT_NEAR(r.TransitAltitude, 90 - std::fabs(c.Latitude - 23.438), 0.01) << c.What;
+        EXPECT_GE(r.Transit, 0) << c.What;
+        EXPECT_LE(r.Transit, 1) << c.What;
+    }
+}
+
+TEST(SolveRiseTransitSet, EventJustBeforeMidnightIsTakenFromTheNextDay) {
+    // 4.94 E: the first estimate of the sunrise lies just after local midnight, but the
+    // corrected time falls just before it; the solver moves on to the next sunrise, a little
+    // more than one day later.
+    const RiseTransitSet r = Solve(-1.338979, Sidereal, -4.94, Latitude, MidsummerSun);
+    EXPECT_GT(r.Rise, 1);
+    EXPECT_LT(r.Rise, 1.001);
+    EXPECT_NEAR(r.RiseAzimuth, 55.91, 0.01);
+}
+
+TEST(Interpolate, ReproducesAQuadraticExactly) {
+    for (const double n : {-1.0, -0.5, 0.0, 0.3, 1.0}) {
+        EXPECT_NEAR(Interpolate(n, 4, 1, 0), (n - 1) * (n - 1), 1e-12) << n;
+    }
+}
+
+TEST(InterpolateAngle, RightAscensionsGrowThrough360) {
+    for (const double n : {-1.0, -0.5, 0.0, 0.5, 1.0}) {
+        EXPECT_NEAR(InterpolateAngle(n, 359.5, 0.5, 1.5), 0.5 + n, 1e-12) << n;
+        EXPECT_NEAR(InterpolateAngle(n, 358.5, 359.5, 0.5), 359.5 + n, 1e-12) << n;
+    }
+}
