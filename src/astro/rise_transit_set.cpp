@@ -32,14 +32,6 @@ struct PassState {
     double Declination;
 };
 
-PassState StateAt(const DayInput& in, double m) {
-    const double sidereal = Normalize(360, in.SiderealDegrees + SiderealDegreesPerDay * m);
-    const double n = m + DeltaTDays;
-    const double ra = InterpolateAngle(n, in.Ra[0], in.Ra[1], in.Ra[2]);
-    const double hourAngle = Normalize(360, 180 + sidereal - in.Longitude - ra) - 180;
-    return {hourAngle, Interpolate(n, in.Dec[0], in.Dec[1], in.Dec[2])};
-}
-
 // Three-point interpolation at n days from the middle value y2, with the first
 // differences a = y2 - y1 and b = y3 - y2.
 double InterpolateDifferences(double n, double y2, double a, double b) {
@@ -51,6 +43,16 @@ double GrowthThrough360(double difference) {
     return difference < 0 ? difference + 360 : difference;
 }
 
+// The body at day fraction m from local midnight, its position interpolated at m + DeltaT.
+PassState StateAt(const DayInput& in, double m) {
+    const double sidereal = Normalize(360, in.SiderealDegrees + SiderealDegreesPerDay * m);
+    const double n = m + DeltaTDays;
+    const double ra = InterpolateAngle(n, in.Ra[0], in.Ra[1], in.Ra[2]);
+    const double hourAngle = Normalize(360, 180 + sidereal - in.Longitude - ra) - 180;
+    return {hourAngle, Interpolate(n, in.Dec[0], in.Dec[1], in.Dec[2])};
+}
+
+// A rise or set: its day fraction and azimuth, or a marker and NoAzimuth.
 struct Event {
     double Time;
     double Azimuth;

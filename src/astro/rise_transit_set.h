@@ -14,7 +14,8 @@ inline constexpr double NeverSetsMarker = 99;
 inline constexpr double NoAzimuth = -1;
 // Most passes any of the solver's iterations makes. The Sun and Moon need at most six at
 // latitudes up to 60 degrees and a few dozen for grazing events near the polar circles; a
-// rise or set still unsettled after this many passes is reported as NeverRisesMarker.
+// rise or set still unsettled after this many passes is reported as NeverRisesMarker; the
+// transit keeps the value of its last pass.
 inline constexpr int MaxSolverPasses = 50;
 
 struct RiseTransitSet {
