@@ -1,0 +1,41 @@
+// Private profile (INI) files with their Windows meaning: a file of "[section]" header lines,
+// each followed by "key=value" lines. Section and key names match without regard to case
+// (ASCII letters), blanks around keys and values are ignored, and when a key stands twice in
+// its section the first one counts. Values are bytes (Windows-1252), passed through
+// unchanged. Lines end in CRLF or LF; a rewritten file keeps the ending it uses.
+//
+// Reading a damaged file never fails: a missing, unreadable or non-regular file, one larger
+// than ProfileSizeLimit, or a missing section or key gives the caller's default. Writing
+// replaces the file as a whole (a temporary file in the same directory renamed over it), so
+// a failed write leaves the old file exactly as it was.
+#pragma once
+
+#include <cstddef>
+
+// Largest profile file read or rewritten, in bytes; a larger one counts as unusable.
+inline constexpr std::size_t ProfileSizeLimit = 64u * 1024u * 1024u;
+
+// Reads the key's value as an integer: the leading decimal number after any blanks, with
+// its sign ("-12" gives -12), or 0 when the value does not start with one; values beyond
+// the range of int saturate. Gives defaultValue when the file, section or key is missing.
+int GetPrivateProfileInt(const char* section, const char* key, int defaultValue, const char* path);
+
+// Copies the key's value, or defaultText (null counts as "") when the file, section or key
+// is missing, into buffer, cut to bufferSize - 1 bytes and NUL-terminated. A value ends at
+// its first NUL byte. Returns the number of bytes copied, without the terminating NUL;
+// writes nothing and returns 0 when bufferSize is 0.
+int GetPrivateProfileString(const char* section, const char* key, const char* defaultText,
+                            char* buffer, int bufferSize, const char* path);
+
+// Sets the key to value: replaces the line of the key's first occurrence in place, or
+// appends "key=value" after the last non-blank line of the section, or appends the section
+// at the end of the file, creating the file when missing (new files use CRLF). Every other
+// line is kept byte for byte. Returns nonzero on success and 0 on failure, in which case
+// the file is untouched: a file without write permission for us (no write bit, as a
+// read-only file on Windows, also when running as root), a directory we cannot write to, a
+// path that is not a regular file or is too large, a null section, key or value (deleting
+// keys and sections is not offered), or a section, key or value that would not read back
+// as written (a line break anywhere, "]" in the section, an empty key, "=" in the key or a
+// key starting with "[").
+int WritePrivateProfileString(const char* section, const char* key, const char* value,
+                              const char* path);
