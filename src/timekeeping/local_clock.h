@@ -1,0 +1,19 @@
+// Reading the computer's clock into ClockState.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+
+#include "timekeeping/clock_state.h"
+
+// The year of a broken-down time with all its digits (years since 1900 + 1900), wide
+// enough for any year the C library can break down.
+inline int64_t CalendarYear(const std::tm& wallClock) {
+    return int64_t{wallClock.tm_year} + 1900;
+}
+
+// Reads the computer's clock (the platform's clock source) and refreshes the clock fields:
+// Now (seconds since 1970, UT), LocalTime (local wall clock), SecondsOfDay (seconds since
+// local midnight), DayFraction (SecondsOfDay / 86400), Year, Month (1..12), Day, Hour and
+// Minute (local wall clock). The zone and summer-time settings play no part here.
+void ReadClock(ClockState& clock);
