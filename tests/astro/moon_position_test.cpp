@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "astro/moon_position.h"
+
+TEST(MoonPosition, ReproducesPublishedPositions) {
+    struct Case {
+        JulianDay Jd;
+        double Longitude, Latitude, Parallax; // degrees, to 6 decimals
+    };
+    const Case cases[] = {{2448724.5, 133.161388, -3.229313, 0.991984},
+                          {2451545.0, 223.317708, 5.171287, 0.908100}};
+    for (const Case& c : cases) {
+        double longitude = 0, latitude = 0, parallax = 0;
+        MoonPosition(c.Jd, longitude, latitude, parallax);
+        EXPECT_NEAR(longitude, c.Longitude, 5e-7) << c.Jd;
+        EXPECT_NEAR(latitude, c.Latitude, 5e-7) << c.Jd;
+        EXPECT_NEAR(parallax, c.Parallax, 5e-7) << c.Jd;
+    }
+}
+
+TEST(MoonPosition, CorrectedArgumentsOfAPublishedInstant) {
+    const double t = CenturiesSince1900(2448724.5);
+    LunarArguments arguments = MeanLunarArguments(t);
+    CorrectLunarArguments(t, arguments);
+    EXPECT_NEAR(arguments.MeanLongitude, 134.291905, 5e-7);
+    EXPECT_NEAR(arguments.SunAnomaly, 97.638277, 5e-7);
+    EXPECT_NEAR(arguments.MoonAnomaly, 5.152330, 5e-7);
+    EXPECT_NEAR(arguments.Elongation, 113.846046, 5e-7);
+    EXPECT_NEAR(arguments.NodeDistance, 219.919232, 5e-7);
+    EXPECT_NEAR(arguments.Node, 274.399583, 5e-7);
+    EXPECT_NEAR(arguments.E, 0.997691, 5e-7);
+}
+
+// The eccentricity factor enters once per multiple of the Sun's anomaly; the one exception
+// of the series is the second parallax term in 2M' - 2D, which carries E without M.
+TEST(MoonTerms, EccentricityPowerFollowsTheSunAnomalyMultiple) {
+    const struct {
+        const char* Name;
+        std::span<const LunarTerm> Terms;
+    } tables[] = {
+        {"longitude", LongitudeTerms}, {"latitude", LatitudeTerms}, {"parallax", ParallaxTerms}};
+    int exceptions = 0;
+    for (const auto& table : tables) {
+        for (const LunarTerm& term : table.Terms) {
+            if (term.EPower == std::abs(term.M)) {
+                continue;
+            }
+            ++exceptions;
+            EXPECT_STREQ(table.Name, "parallax");
+            EXPECT_EQ(term.Coefficient, -0.000029);
+            EXPECT_EQ(term.D, -2);
+            EXPECT_EQ(term.MPrime, 2);
+            EXPECT_EQ(term.M, 0);
+            EXPECT_EQ(term.F, 0);
+            EXPECT_EQ(term.EPower, 1);
+        }
+    }
+    EXPECT_EQ(exceptions, 1);
+}
+
+TEST(MoonPosition, StaysWithinTheMoonsRangesFrom1950To2099) {
+    const JulianDay start = JulianDayFromDate(1950, 1, 1, 0);
+    const JulianDay end = JulianDayFromDate(2100, 1, 1, 0);
+    for (JulianDay jd = start; jd < end; jd += 1.37) {
+        double longitude = NAN, latitude = NAN, parallax = NAN;
+        MoonPosition(jd, longitude, latitude, parallax);
+        ASSERT_TRUE(longitude > -10 && longitude < 370) << jd << ": " << longitude;
+        ASSERT_LE(std::fabs(latitude), 5.35) << jd; // the orbit's inclination, 5.3 degrees
+        ASSERT_TRUE(parallax > 0.89 && parallax < 1.03) << jd << ": " << parallax;
+    }
+}
