@@ -1,0 +1,82 @@
+#include "reports/time_format.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr double HalfMinuteInHours = 1.0 / 120;
+constexpr double HalfSecondInHours = 1.0 / 7200;
+constexpr int HoursPerDay = 24;
+constexpr int HalfDayHours = 12;
+
+// The 12-hour clock reading of a 24-hour-form hour (0..239): hour 1..12 and "am" or "pm".
+// Hours of the following days show their time of day.
+struct TwelveHourClock {
+    int Hour;
+    const char* Suffix;
+};
+
+TwelveHourClock ToTwelveHour(int hour) {
+    const int hourOfDay = hour % HoursPerDay;
+    const char* suffix = hourOfDay >= HalfDayHours ? "pm" : "am";
+    const int shown = hourOfDay % HalfDayHours;
+    return {shown == 0 ? HalfDayHours : shown, suffix};
+}
+
+} // namespace
+
+bool IsClockTime(double hours) {
+    return hours >= 0 && hours <= LastClockHour;
+}
+
+bool RoundClockTime(double hours, ClockParts& parts) {
+    if (!IsClockTime(hours)) {
+        return false;
+    }
+    const double rounded = hours + HalfSecondInHours;
+    const int hour = static_cast<int>(rounded);
+    const double minutes = (rounded - hour) * 60;
+    const int minute = static_cast<int>(minutes);
+    parts.Hour = static_cast<uint8_t>(hour);
+    parts.Minute = static_cast<uint8_t>(minute);
+    parts.Second = static_cast<uint8_t>(static_cast<int>((minutes - minute) * 60));
+    return true;
+}
+
+void FormatShortTime(const Settings& settings, double hours, char* text, size_t capacity) {
+    if (!IsClockTime(hours)) {
+        std::snprintf(text, capacity, "%s", hours < 0 ? NeverShortTimeText : AlwaysShortTimeText);
+        return;
+    }
+    const double rounded = hours + HalfMinuteInHours;
+    const int hour = static_cast<int>(rounded);
+    const int minute = static_cast<int>((rounded - hour) * 60);
+    if (settings.LL24Hour != 0) {
+        std::snprintf(text, capacity, "%02d:%02d  ", hour, minute);
+        return;
+    }
+    const TwelveHourClock clock = ToTwelveHour(hour);
+    std::snprintf(text, capacity, "%2d:%02d%s", clock.Hour, minute, clock.Suffix);
+}
+
+bool FormatLongTime(const Settings& settings, double hours, char* text, size_t capacity,
+                    ClockParts& parts) {
+    if (!RoundClockTime(hours, parts)) {
+        std::snprintf(text, capacity, "%s", hours < 0 ? NeverLongTimeText : AlwaysLongTimeText);
+        return false;
+    }
+    if (settings.LL24Hour != 0) {
+        std::snprintf(text, capacity, "%02d:%02d:%02d", parts.Hour, parts.Minute, parts.Second);
+        return true;
+    }
+    const TwelveHourClock clock = ToTwelveHour(parts.Hour);
+    std::snprintf(text, capacity, "%2d:%02d:%02d%s", clock.Hour, parts.Minute, parts.Second,
+                  clock.Suffix);
+    return true;
+}
+
+void FormatDate(int16_t month, int16_t day, int16_t year, char* text, size_t capacity) {
+    const int shortYear = static_cast<int>(std::fmod(year, 100));
+    std::snprintf(text, capacity, "%02d/%02d/%02d", month, day, shortYear);
+}
