@@ -7,6 +7,17 @@
 #include <cstdint>
 
 #include "astro/julian_day.h"
+#include "astro/rise_transit_set.h"
+#include "settings/settings.h"
+#include "timekeeping/clock_state.h"
+
+// Standard altitude of the Sun's centre at sunrise and sunset: -50 arcminutes, in degrees.
+inline constexpr double SunStandardAltitude = -0.8333333333333333;
+// The Moon's standard altitude is MoonParallaxFactor x parallax - HorizonRefraction degrees.
+inline constexpr double MoonParallaxFactor = 0.7275;
+inline constexpr double HorizonRefraction = 0.5666666666666667; // 34 arcminutes, in degrees
+// One second of time in days, for the horizon obstructions LLEastOb and LLWestOb.
+inline constexpr double SecondInDays = 0.000011574074074074073;
 
 struct DailyEphemeris {
     JulianDay DateJulianDay;     // the local date at 0 h taken as a UT date (ends in .5)
@@ -32,3 +43,47 @@ struct DailyEphemeris {
     JulianDay NextPhaseJulianDay;
     int16_t NextPhaseKind; // a PhaseKind
 };
+
+// Right ascensions and declinations (degrees) of a body, and for the Moon its horizontal
+// parallax (degrees; 0 for the Sun), at three UT instants one day apart: the local
+// midnights before, of and after the day to solve.
+struct DayPositions {
+    double RightAscension[3];
+    double Declination[3];
+    double Parallax[3];
+};
+
+// The Sun's apparent positions at firstInstant, firstInstant + 1 and firstInstant + 2 (UT).
+DayPositions SunDayPositions(JulianDay firstInstant);
+
+// The Moon's apparent positions and parallaxes at firstInstant, firstInstant + 1 and
+// firstInstant + 2 (UT).
+DayPositions MoonDayPositions(JulianDay firstInstant);
+
+// Standard altitude in degrees of the Moon's centre at moonrise and moonset, for its
+// horizontal parallax in degrees (without the horizon dip).
+double MoonStandardAltitude(double parallax);
+
+// Apparent Greenwich sidereal time in degrees at local midnight of a date: dateJulianDay is
+// the date at 0 h as a UT date, utOffsetHours the hours to add to local time to get UT.
+double LocalMidnightSiderealDegrees(JulianDay dateJulianDay, double utOffsetHours);
+
+// Rise, transit and set for the altitude h0 (degrees) of a body at the three positions,
+// for the observer, with the sidereal time in degrees at the day's local midnight.
+RiseTransitSet SolveDay(double h0, double siderealDegrees, const ObserverLocation& location,
+                        const DayPositions& positions);
+
+// Writes HorizonDip (degrees, <= 0) from the observer's altitude in feet, and
+// DateJulianDay and MidnightJulianDay from the local date and UtOffsetHours.
+void ComputeDayBasics(const ClockState& clock, const ObserverLocation& location,
+                      DailyEphemeris& ephemeris);
+
+// Writes PrevSunRise (plus LLEastOb seconds) and PrevSunSet (minus LLWestOb seconds),
+// fractions of the previous local day. Needs ComputeDayBasics first.
+void ComputePreviousDaySun(const Settings& settings, const ClockState& clock,
+                           const ObserverLocation& location, DailyEphemeris& ephemeris);
+
+// Writes PrevMoonTransit and PrevMoonSet (minus LLWestOb seconds), fractions of the
+// previous local day. Needs ComputeDayBasics first.
+void ComputePreviousDayMoon(const Settings& settings, const ClockState& clock,
+                            const ObserverLocation& location, DailyEphemeris& ephemeris);

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "astro/daily_ephemeris.h"
+
+namespace {
+
+// The records one day's computation reads, for an observer at 42.44 N, 76.49 W.
+struct DayFixture {
+    Settings Options{};
+    ClockState Clock{};
+    ObserverLocation Location{76.49, 42.44, 0, '\''};
+    DailyEphemeris Ephemeris{};
+
+    DayFixture(int16_t year, int16_t month, int16_t day, double utOffsetHours) {
+        Clock.Year = year;
+        Clock.Month = month;
+        Clock.Day = day;
+        Clock.UtOffsetHours = utOffsetHours;
+    }
+
+    void ComputePreviousDay() {
+        ComputeDayBasics(Clock, Location, Ephemeris);
+        ComputePreviousDaySun(Options, Clock, Location, Ephemeris);
+        ComputePreviousDayMoon(Options, Clock, Location, Ephemeris);
+    }
+};
+
+} // namespace
+
+TEST(ComputeDayBasics, JulianDaysOfTheLocalDateAndItsMidnight) {
+    DayFixture f(2024, 6, 21, 4);
+    f.Location.AltitudeFeet = 814;
+    ComputeDayBasics(f.Clock, f.Location, f.Ephemeris);
+    EXPECT_EQ(f.Ephemeris.DateJulianDay, 2460482.5);
+    EXPECT_NEAR(f.Ephemeris.MidnightJulianDay, 2460482.6666667, 5e-8);
+    EXPECT_NEAR(f.Ephemeris.HorizonDip, -0.5056457, 5e-8);
+}
+
+TEST(ComputeDayBasics, HorizonDipGrowsWithAltitudeAndIsZeroBelowSeaLevel) {
+    struct Case {
+        double AltitudeFeet;
+        double Dip;
+    };
+    // Far enough below sea level the dip formula has no value; the dip is then 0.
+    const Case cases[] = {{0, 0},     {1000, -0.5604444}, {10000, -1.7719629},
+                          {-1000, 0}, {-20902244, 0},     {-41804488, 0}};
+    for (const Case& c : cases) {
+        DayFixture f(2024, 6, 21, 4);
+        f.Location.AltitudeFeet = c.AltitudeFeet;
+        ComputeDayBasics(f.Clock, f.Location, f.Ephemeris);
+        EXPECT_NEAR(f.Ephemeris.HorizonDip, c.Dip, 5e-8) << c.AltitudeFeet;
+    }
+}
+
+TEST(PreviousDay, SunAndMoonEventsOf20June2024) {
+    DayFixture f(2024, 6, 21, 4);
+    f.Location.AltitudeFeet = 814;
+    f.ComputePreviousDay();
+    EXPECT_NEAR(f.Ephemeris.PrevSunRise, 0.226068, 5e-7);
+    EXPECT_NEAR(f.Ephemeris.PrevSunSet, 0.867980, 5e-7);
+    EXPECT_NEAR(f.Ephemeris.PrevMoonTransit, 1.013232, 5e-7); // after the following midnight
+    EXPECT_NEAR(f.Ephemeris.PrevMoonSet, 0.160199, 5e-7);
+}
+
+TEST(PreviousDay, HorizonObstructionsMoveSunriseLaterAndSunsetEarlier) {
+    DayFixture f(2024, 12, 21, 5);
+    f.Location.AltitudeFeet = 814;
+    f.Options.LLEastOb = 30;
+    f.Options.LLWestOb = 60;
+    f.ComputePreviousDay();
+    EXPECT_NEAR(f.Ephemeris.PrevSunRise, 0.311894, 5e-7);
+    EXPECT_NEAR(f.Ephemeris.PrevSunSet, 0.693118, 5e-7);
+}
+
+TEST(PreviousDay, PolarDayMarkersCarryTheObstructions) {
+    DayFixture f(2024, 6, 21, -1);
+    f.Location = {-18.9, 69.6, 0, '\''};
+    f.Options.LLEastOb = 30;
+    f.Options.LLWestOb = 60;
+    f.ComputePreviousDay();
+    EXPECT_DOUBLE_EQ(f.Ephemeris.PrevSunRise, NeverSetsMarker + 30 * SecondInDays);
+    EXPECT_DOUBLE_EQ(f.Ephemeris.PrevSunSet, NeverSetsMarker - 60 * SecondInDays);
+}
