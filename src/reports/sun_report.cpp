@@ -1,0 +1,367 @@
+#include "reports/sun_report.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "astro/horizon.h"
+#include "astro/sidereal_time.h"
+#include "astro/sun_position.h"
+#include "reports/durations.h"
+#include "reports/sky_vocabulary.h"
+#include "reports/time_format.h"
+#include "timekeeping/time_units.h"
+
+namespace {
+
+constexpr double HoursPerDay = 24;
+constexpr double MinutesPerDay = 1440;
+constexpr double MinutesPerHour = 60;
+
+// Altitudes of the Sun's centre at the start and end of twilight, degrees.
+constexpr double CivilTwilightAltitude = -6;
+constexpr double NauticalTwilightAltitude = -12;
+constexpr double AstronomicalTwilightAltitude = -18;
+
+// Texts for days on which an event does not happen.
+constexpr const char* TwilightAllNightText = "All night";
+constexpr const char* NoTwilightText = "none";
+constexpr const char* UncountedText = "--";
+
+constexpr const char* SunStateTexts[] = {"Sun has gone down.", "Sun's up!",
+                                         "Sun hasn't risen yet."};
+constexpr uint8_t SunDown = 0;
+constexpr uint8_t SunUp = 1;
+constexpr uint8_t SunNotRisen = 2;
+
+double ClockHours(double dayFraction) {
+    return HoursPerDay * dayFraction;
+}
+
+bool IsEventTime(double dayFraction) {
+    return IsClockTime(ClockHours(dayFraction));
+}
+
+double TwilightAltitude(const Settings& settings) {
+    if (settings.LLTwiCiv != 0) {
+        return CivilTwilightAltitude;
+    }
+    return settings.LLTwiNau != 0 ? NauticalTwilightAltitude : AstronomicalTwilightAltitude;
+}
+
+// What a day's sunrise and sunset say about its daylight.
+enum class Daylight {
+    AllDay,    // the Sun never goes below the horizon
+    None,      // the Sun never comes above it
+    Uncounted, // one event is missing
+    Counted    // both events happen
+};
+
+// DaylightText and DaylightChangeText of a day without both a sunrise and a sunset, indexed
+// by Daylight.
+struct UncountedDayTexts {
+    const char* Length;
+    const char* Change;
+};
+constexpr UncountedDayTexts UncountedDays[] = {
+    {"24 hours", "Midnight sun"}, {"none", "Polar night"}, {UncountedText, UncountedText}};
+
+Daylight DaylightOf(double rise, double set) {
+    if (IsEventTime(rise) && IsEventTime(set)) {
+        return Daylight::Counted;
+    }
+    if (rise > 0 && set > 0 && !IsEventTime(rise) && !IsEventTime(set)) {
+        return Daylight::AllDay;
+    }
+    return rise < 0 && set < 0 ? Daylight::None : Daylight::Uncounted;
+}
+
+// Length in day fractions from rise to set of a counted day. A set that falls after the
+// following midnight is reported early in the day; it then counts one day later.
+double CountedDayLength(double rise, double set) {
+    const double length = set - rise;
+    return length < 0 ? length + 1 : length;
+}
+
+// Length of the day in day fractions, when it can be told.
+bool DayLength(double rise, double set, double& length) {
+    switch (DaylightOf(rise, set)) {
+    case Daylight::Counted:
+        length = CountedDayLength(rise, set);
+        return true;
+    case Daylight::AllDay:
+        length = 1;
+        return true;
+    case Daylight::None:
+        length = 0;
+        return true;
+    case Daylight::Uncounted:
+        break;
+    }
+    return false;
+}
+
+// Length of evening twilight from sunset to the end of twilight (12 characters).
+void FormatTwilightLength(const DailyEphemeris& ephemeris, char* text, size_t capacity) {
+    const bool setHappens = IsEventTime(ephemeris.SunSet);
+    const bool endHappens = IsEventTime(ephemeris.TwilightEnd);
+    if (setHappens && endHappens) {
+        // Twilight ending after the following midnight is reported early in the day.
+        const double end = ephemeris.TwilightEnd < ephemeris.SunSet ? ephemeris.TwilightEnd + 1
+                                                                    : ephemeris.TwilightEnd;
+        const double seconds = end * SecondsPerDay - ephemeris.SunSet * SecondsPerDay;
+        const double hours = std::trunc(seconds / SecondsPerHour);
+        // One minute is always added, so that a twilight never reads shorter than it is.
+        const double minutes =
+            std::trunc((seconds - SecondsPerHour * hours) / SecondsPerMinute) + 1;
+        FormatDuration(DurationWording::Twilight, {DisplayCount(hours), DisplayCount(minutes)},
+                       text, capacity);
+        return;
+    }
+    const char* wording = "";
+    if (setHappens && ephemeris.TwilightEnd > 0) {
+        wording = TwilightAllNightText;
+    } else if (!setHappens && !endHappens) {
+        wording = NoTwilightText;
+    }
+    std::snprintf(text, capacity, "%-*s", TwilightTextLength, wording);
+}
+
+// The counting sentences: the words around the count of hours and minutes, the whole
+// sentence when both counts are zero, and whether the count runs to the event or from it.
+struct CountingSentence {
+    const char* Lead;
+    const char* Tail;
+    const char* AtEvent;
+    bool CountsToEvent; // the difference is event - now (else now - event)
+};
+constexpr CountingSentence RisesIn = {"The Sun rises in ", "", "The Sun is rising", true};
+constexpr CountingSentence SetAgo = {"The Sun set ", " ago", "The Sun is setting", false};
+constexpr CountingSentence SetsIn = {"The Sun sets in ", "", "The Sun is setting", true};
+constexpr CountingSentence RoseAgo = {"The Sun rose ", " ago", "The Sun is rising", false};
+
+// Sentences of days without both a sunrise and a sunset.
+constexpr const char* NoRiseSentence = "The Sun does not rise today";
+constexpr const char* NoSetSentence = "The Sun does not set today";
+constexpr const char* UncertainSentence = "Sunrise and sunset are uncertain today";
+
+// The Sun at one moment: its state, its travel word (nullptr leaves SunTravelText as it is)
+// and its sentence, either counted to or from an event (day fraction) or a fixed one.
+struct SunMoment {
+    uint8_t State;
+    const char* Travel;
+    const CountingSentence* Counting;
+    double Event;
+    const char* Fixed;
+};
+
+SunMoment CountingMoment(uint8_t state, const char* travel, const CountingSentence& sentence,
+                         double event) {
+    return {state, travel, &sentence, event, nullptr};
+}
+
+// The Sun on a day with both a sunrise and a sunset.
+SunMoment CountedMoment(const DailyEphemeris& ephemeris, double now) {
+    double set = ephemeris.SunSet;
+    if (set < ephemeris.SunRise) {
+        // A set after the following midnight is reported early in the day: until then the
+        // Sun is still up from the evening before, and the day's own set comes a day later.
+        if (now < set) {
+            return CountingMoment(SunUp, DescendingText, SetsIn, set);
+        }
+        set += 1;
+    }
+    if (now < ephemeris.SunRise) {
+        return CountingMoment(SunNotRisen, nullptr, RisesIn, ephemeris.SunRise);
+    }
+    if (now > set) {
+        return CountingMoment(SunDown, nullptr, SetAgo, set);
+    }
+    if (now > ephemeris.SunTransit) {
+        return CountingMoment(SunUp, DescendingText, SetsIn, set);
+    }
+    return CountingMoment(SunUp, AscendingText, RoseAgo, ephemeris.SunRise);
+}
+
+// The Sun at the local time of day now (day fraction); up tells whether its centre is now
+// above the altitude of sunrise and sunset, which decides the state on a day whose events
+// could not be found.
+SunMoment ChooseSunMoment(const DailyEphemeris& ephemeris, double now, bool up) {
+    const bool afterTransit = now > ephemeris.SunTransit;
+    const char* travel = afterTransit ? DescendingText : AscendingText;
+    switch (DaylightOf(ephemeris.SunRise, ephemeris.SunSet)) {
+    case Daylight::Counted:
+        break;
+    case Daylight::AllDay:
+        return {SunUp, travel, nullptr, 0, NoSetSentence};
+    case Daylight::None:
+        return {SunDown, nullptr, nullptr, 0, NoRiseSentence};
+    case Daylight::Uncounted:
+        if (up) {
+            return {SunUp, travel, nullptr, 0, UncertainSentence};
+        }
+        return {afterTransit ? SunDown : SunNotRisen, nullptr, nullptr, 0, UncertainSentence};
+    }
+    return CountedMoment(ephemeris, now);
+}
+
+// The sentence of a moment: hours and minutes of the difference to or from its event, or
+// its fixed sentence.
+void FormatSunSentence(const SunMoment& moment, double now, char* text, size_t capacity) {
+    if (moment.Counting == nullptr) {
+        std::snprintf(text, capacity, "%s", moment.Fixed);
+        return;
+    }
+    const CountingSentence& sentence = *moment.Counting;
+    const double difference = sentence.CountsToEvent ? moment.Event - now : now - moment.Event;
+    const double minutesTotal = difference * MinutesPerDay;
+    const double hours = std::trunc(minutesTotal / MinutesPerHour);
+    const uint8_t hourCount = DisplayCount(hours);
+    const uint8_t minuteCount = DisplayCount(minutesTotal - MinutesPerHour * hours);
+    if (hourCount == 0 && minuteCount == 0) {
+        std::snprintf(text, capacity, "%s", sentence.AtEvent);
+        return;
+    }
+    char duration[SentenceCapacity];
+    FormatDuration(DurationWording::Sentence, {hourCount, minuteCount}, duration, sizeof duration);
+    std::snprintf(text, capacity, "%s%s%s", sentence.Lead, duration, sentence.Tail);
+}
+
+// DaylightText of a day with a sunrise and a sunset: its length from the rise and set times
+// rounded as displayed.
+void FormatDaylightLength(const DailyEphemeris& ephemeris, char* text, size_t capacity) {
+    ClockParts rise{};
+    ClockParts set{};
+    RoundClockTime(ClockHours(ephemeris.SunRise), rise);
+    RoundClockTime(ClockHours(ephemeris.SunSet), set);
+    const auto secondsOf = [](const ClockParts& parts) {
+        return parts.Hour * SecondsPerHour + parts.Minute * SecondsPerMinute + parts.Second;
+    };
+    int32_t length = secondsOf(set) - secondsOf(rise);
+    if (length < 0) {
+        length += SecondsPerDay; // the set after the following midnight
+    }
+    const int32_t hours = length / SecondsPerHour;
+    const int32_t minutes = (length - SecondsPerHour * hours) / SecondsPerMinute;
+    const int32_t seconds = length - SecondsPerHour * hours - SecondsPerMinute * minutes;
+    FormatDuration(
+        DurationWording::DayLength,
+        {static_cast<uint8_t>(hours), static_cast<uint8_t>(minutes), static_cast<uint8_t>(seconds)},
+        text, capacity);
+}
+
+// DaylightChangeText of a day with a sunrise and a sunset: how much longer or shorter it is
+// than the previous day, which counts as 24 hours or none of daylight when the Sun did not
+// set or did not rise.
+void FormatDaylightChange(const DailyEphemeris& ephemeris, char* text, size_t capacity) {
+    const double today = CountedDayLength(ephemeris.SunRise, ephemeris.SunSet);
+    double yesterday = 0;
+    if (!DayLength(ephemeris.PrevSunRise, ephemeris.PrevSunSet, yesterday)) {
+        std::snprintf(text, capacity, "%s", UncountedText);
+        return;
+    }
+    const double change = SecondsPerDay * (today - yesterday);
+    const double minutes = std::trunc(std::fabs(change) / SecondsPerMinute);
+    const double seconds = std::trunc(std::fabs(change) - SecondsPerMinute * minutes);
+    constexpr double LargestCount = 255;
+    if (minutes > LargestCount) {
+        std::snprintf(text, capacity, "%s", UncountedText);
+        return;
+    }
+    char duration[DurationTextCapacity];
+    FormatDuration(DurationWording::Change, {DisplayCount(minutes), DisplayCount(seconds)},
+                   duration, sizeof duration);
+    std::snprintf(text, capacity, "%s%s", change >= 0 ? "Gained " : "Lost ", duration);
+}
+
+} // namespace
+
+void ComputeSunDay(const Settings& settings, const ClockState& clock,
+                   const ObserverLocation& location, DailyEphemeris& ephemeris, SkyTexts& texts) {
+    ephemeris.SiderealDegrees =
+        LocalMidnightSiderealDegrees(ephemeris.DateJulianDay, clock.UtOffsetHours);
+    const DayPositions sun = SunDayPositions(ephemeris.MidnightJulianDay - 1);
+    const RiseTransitSet twilight =
+        SolveDay(TwilightAltitude(settings), ephemeris.SiderealDegrees, location, sun);
+    const RiseTransitSet day = SolveDay(SunStandardAltitude + ephemeris.HorizonDip,
+                                        ephemeris.SiderealDegrees, location, sun);
+    const double eastObstruction = settings.LLEastOb * SecondInDays;
+    const double westObstruction = settings.LLWestOb * SecondInDays;
+
+    ephemeris.SunRiseAzimuth = day.RiseAzimuth;
+    ephemeris.SunTransitAltitude = ApplyRefraction(day.TransitAltitude, settings.LLAtRefrac != 0);
+    ephemeris.SunSetAzimuth = day.SetAzimuth;
+    ephemeris.SunRise = day.Rise + eastObstruction;
+    ephemeris.SunTransit = day.Transit;
+    ephemeris.SunSet = day.Set - westObstruction;
+    ephemeris.TwilightStart = twilight.Rise + eastObstruction;
+    ephemeris.TwilightEnd = twilight.Set - westObstruction;
+
+    FormatTwilightLength(ephemeris, texts.TwilightDurationText, sizeof texts.TwilightDurationText);
+    std::snprintf(texts.SunRiseDirectionText, sizeof texts.SunRiseDirectionText, "%s",
+                  CompassWord(ephemeris.SunRiseAzimuth));
+    std::snprintf(texts.SunTransitHeightText, sizeof texts.SunTransitHeightText, "%s",
+                  TransitHeightWord(ephemeris.SunTransitAltitude));
+    std::snprintf(texts.SunSetDirectionText, sizeof texts.SunSetDirectionText, "%s",
+                  CompassWord(ephemeris.SunSetAzimuth));
+    FormatShortTime(settings, ClockHours(ephemeris.TwilightStart), texts.TwilightStartText,
+                    sizeof texts.TwilightStartText);
+    FormatShortTime(settings, ClockHours(ephemeris.TwilightEnd), texts.TwilightEndText,
+                    sizeof texts.TwilightEndText);
+    // The rounded parts of rise and set are taken again by ComputeDaylightTexts.
+    ClockParts parts{};
+    FormatLongTime(settings, ClockHours(ephemeris.SunRise), texts.SunRiseText,
+                   sizeof texts.SunRiseText, parts);
+    FormatLongTime(settings, ClockHours(ephemeris.SunTransit), texts.SunTransitText,
+                   sizeof texts.SunTransitText, parts);
+    FormatLongTime(settings, ClockHours(ephemeris.SunSet), texts.SunSetText,
+                   sizeof texts.SunSetText, parts);
+}
+
+void DescribeSunNow(const Settings& settings, const ClockState& clock,
+                    const ObserverLocation& location, DailyEphemeris& ephemeris, SkyTexts& texts) {
+    const double now = clock.DayFraction;
+    ephemeris.SiderealDegrees =
+        DegreesPerSiderealHour *
+        ApparentSiderealHours(ephemeris.DateJulianDay, ClockHours(now) + clock.UtOffsetHours);
+    double rightAscension = 0;
+    double declination = 0;
+    EclipticToEquatorial(ephemeris.MidnightJulianDay,
+                         SunLongitude(ephemeris.MidnightJulianDay + now), 0, rightAscension,
+                         declination);
+    double altitude = 0;
+    double azimuth = 0;
+    EquatorialToHorizon(rightAscension, declination, ephemeris.SiderealDegrees, location.Longitude,
+                        location.Latitude, altitude, azimuth);
+    ephemeris.SunAltitudeNow = ApplyRefraction(altitude, settings.LLAtRefrac != 0);
+    ephemeris.SunAzimuthNow = azimuth;
+
+    const bool up = altitude > SunStandardAltitude + ephemeris.HorizonDip;
+    const SunMoment moment = ChooseSunMoment(ephemeris, now, up);
+    texts.SunState = moment.State;
+    FormatSunSentence(moment, now, texts.SunSentenceText, sizeof texts.SunSentenceText);
+    std::snprintf(texts.SunStateText, sizeof texts.SunStateText, "%s", SunStateTexts[moment.State]);
+    if (moment.State != SunUp) {
+        texts.SunPositionText[0] = '\0';
+        return;
+    }
+    const bool nearHorizon = HeightIndex(ephemeris.SunAltitudeNow) == 0;
+    std::snprintf(texts.SunTravelText, sizeof texts.SunTravelText, "%s",
+                  nearHorizon ? "" : moment.Travel);
+    SkyPositionText(ephemeris.SunAzimuthNow, ephemeris.SunAltitudeNow, texts.SunPositionText,
+                    sizeof texts.SunPositionText);
+    SkyCoordinatesText(ephemeris.SunAzimuthNow, ephemeris.SunAltitudeNow, texts.SunCoordinatesText,
+                       sizeof texts.SunCoordinatesText);
+}
+
+void ComputeDaylightTexts(const DailyEphemeris& ephemeris, SkyTexts& texts) {
+    const Daylight today = DaylightOf(ephemeris.SunRise, ephemeris.SunSet);
+    if (today != Daylight::Counted) {
+        const UncountedDayTexts& uncounted = UncountedDays[static_cast<int>(today)];
+        std::snprintf(texts.DaylightText, sizeof texts.DaylightText, "%s", uncounted.Length);
+        std::snprintf(texts.DaylightChangeText, sizeof texts.DaylightChangeText, "%s",
+                      uncounted.Change);
+        return;
+    }
+    FormatDaylightLength(ephemeris, texts.DaylightText, sizeof texts.DaylightText);
+    FormatDaylightChange(ephemeris, texts.DaylightChangeText, sizeof texts.DaylightChangeText);
+}

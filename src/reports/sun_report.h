@@ -1,0 +1,33 @@
+// The Sun report: the day's twilight, rise, transit and set with their texts, where the Sun
+// stands now with a sentence counting to or from its nearest event, and the length of the
+// day with its change since the day before. Event times are fractions of the local day
+// counted from local midnight; angles are degrees, azimuths from north through east.
+#pragma once
+
+#include "astro/daily_ephemeris.h"
+#include "reports/sky_texts.h"
+#include "settings/settings.h"
+#include "timekeeping/clock_state.h"
+
+// Solves the local day (DateJulianDay, MidnightJulianDay, HorizonDip from ComputeDayBasics)
+// for the twilight kind of the settings and for sunrise and sunset, with the horizon
+// obstructions LLEastOb and LLWestOb (seconds) added to the morning events and taken off
+// the evening ones. Writes SiderealDegrees (local midnight), SunRise, SunTransit, SunSet,
+// TwilightStart, TwilightEnd, SunRiseAzimuth, SunSetAzimuth, SunTransitAltitude (refracted
+// when LLAtRefrac is set), and the texts of twilight, rise, transit and set with their
+// directions, height word and the evening twilight length.
+void ComputeSunDay(const Settings& settings, const ClockState& clock,
+                   const ObserverLocation& location, DailyEphemeris& ephemeris, SkyTexts& texts);
+
+// Where the Sun is at the local time of day DayFraction: writes SiderealDegrees (now),
+// SunAzimuthNow, SunAltitudeNow (refracted when LLAtRefrac is set), SunState, SunStateText,
+// SunSentenceText, and while the Sun is up SunPositionText, SunCoordinatesText and
+// SunTravelText (SunPositionText is empty while it is not up). Needs ComputeSunDay of the
+// same day.
+void DescribeSunNow(const Settings& settings, const ClockState& clock,
+                    const ObserverLocation& location, DailyEphemeris& ephemeris, SkyTexts& texts);
+
+// Writes DaylightText, the length of the day from the rise and set times as displayed, and
+// DaylightChangeText, its change since the previous day (PrevSunRise, PrevSunSet). Needs
+// ComputeSunDay of the same day.
+void ComputeDaylightTexts(const DailyEphemeris& ephemeris, SkyTexts& texts);
