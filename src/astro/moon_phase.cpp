@@ -112,12 +112,13 @@ void MoonIllumination(JulianDay jd, double& fraction, double& elongation) {
     const double t = CenturiesSince1900(jd);
     const LunarArguments arguments = MeanLunarArguments(t);
     const double sunLongitude = SunTrueLongitude(t, arguments.SunAnomaly);
+    const LunarTermAngles angles = PrepareTermAngles(arguments);
     const double moonLongitude =
         arguments.MeanLongitude +
-        SumSineTerms(std::span(LongitudeTerms).first(IlluminationLongitudeTerms), arguments);
+        SumSineTerms(std::span(LongitudeTerms).first(IlluminationLongitudeTerms), angles);
     const double moonLatitude =
         LatitudeNodeFactor(t, arguments.Node) *
-        SumSineTerms(std::span(LatitudeTerms).first(IlluminationLatitudeTerms), arguments);
+        SumSineTerms(std::span(LatitudeTerms).first(IlluminationLatitudeTerms), angles);
     const double delta = moonLongitude - sunLongitude;
     const double psi = AcosDeg(CosDeg(delta) * CosDeg(moonLatitude));
     const double phaseAngle = PhaseAngle(psi, arguments.MoonAnomaly, arguments.SunAnomaly);

@@ -48,7 +48,8 @@ void MoonPosition(JulianDay jd, double& longitude, double& latitude, double& par
     const double t = CenturiesSince1900(jd);
     LunarArguments arguments = MeanLunarArguments(t);
     CorrectLunarArguments(t, arguments);
-    longitude = arguments.MeanLongitude + SumSineTerms(LongitudeTerms, arguments);
-    latitude = SumSineTerms(LatitudeTerms, arguments) * LatitudeNodeFactor(t, arguments.Node);
-    parallax = ParallaxConstant + SumCosineTerms(ParallaxTerms, arguments);
+    const LunarTermAngles angles = PrepareTermAngles(arguments);
+    longitude = arguments.MeanLongitude + SumSineTerms(LongitudeTerms, angles);
+    latitude = SumSineTerms(LatitudeTerms, angles) * LatitudeNodeFactor(t, arguments.Node);
+    parallax = ParallaxConstant + SumCosineTerms(ParallaxTerms, angles);
 }

@@ -6,7 +6,7 @@
 
 // clang-format off
 // Each row: coefficient (degrees), multiples of D, M, M', F, power of E.
-const LunarTerm LongitudeTerms[LongitudeTermCount] = {
+constexpr LunarTerm LongitudeTerms[LongitudeTermCount] = {
     {+6.288750,  0,  0,  1,  0, 0},
     {+1.274018,  2,  0, -1,  0, 0},
     {+0.658309,  2,  0,  0,  0, 0},
@@ -59,7 +59,7 @@ const LunarTerm LongitudeTerms[LongitudeTermCount] = {
     {+0.000486, -1,  0,  2,  0, 0},
 };
 
-const LunarTerm LatitudeTerms[LatitudeTermCount] = {
+constexpr LunarTerm LatitudeTerms[LatitudeTermCount] = {
     {+5.128189,  0,  0,  0,  1, 0},
     {+0.280606,  0,  0,  1,  1, 0},
     {+0.277693,  0,  0,  1, -1, 0},
@@ -108,7 +108,7 @@ const LunarTerm LatitudeTerms[LatitudeTermCount] = {
 };
 
 // The argument 2M' - 2D appears twice, the second time with the factor E.
-const LunarTerm ParallaxTerms[ParallaxTermCount] = {
+constexpr LunarTerm ParallaxTerms[ParallaxTermCount] = {
     {+0.051818,  0,  0,  1,  0, 0},
     {+0.009531,  2,  0, -1,  0, 0},
     {+0.007843,  2,  0,  0,  0, 0},
@@ -144,29 +144,72 @@ const LunarTerm ParallaxTerms[ParallaxTermCount] = {
 
 namespace {
 
-// The term's argument in degrees, not reduced.
-double TermArgument(const LunarTerm& term, const LunarArguments& arguments) {
-    return term.D * arguments.Elongation + term.M * arguments.SunAnomaly +
-           term.MPrime * arguments.MoonAnomaly + term.F * arguments.NodeDistance;
+constexpr bool MultiplesWithinRange(std::span<const LunarTerm> terms) {
+    for (const LunarTerm& term : terms) {
+        for (const int multiple : {term.D, term.M, term.MPrime, term.F}) {
+            if (multiple < -MaxTermMultiple || multiple > MaxTermMultiple) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(MultiplesWithinRange(LongitudeTerms) && MultiplesWithinRange(LatitudeTerms) &&
+              MultiplesWithinRange(ParallaxTerms));
+
+// The angle a + b.
+CosSin AddAngles(const CosSin& a, const CosSin& b) {
+    return {a.Cos * b.Cos - a.Sin * b.Sin, a.Sin * b.Cos + a.Cos * b.Sin};
 }
 
-template <double (*Trigonometric)(double)>
-double SumTerms(std::span<const LunarTerm> terms, const LunarArguments& arguments) {
-    const double ePowers[] = {1, arguments.E, arguments.E * arguments.E};
+// Cosines and sines of the multiples -4..4 of an angle in degrees.
+void FillMultiples(double degrees, CosSin (&multiples)[2 * MaxTermMultiple + 1]) {
+    const CosSin once{CosDeg(degrees), SinDeg(degrees)};
+    multiples[MaxTermMultiple] = {1, 0};
+    for (int16_t n = 1; n <= MaxTermMultiple; ++n) {
+        const CosSin& previous = multiples[MaxTermMultiple + n - 1];
+        multiples[MaxTermMultiple + n] = AddAngles(previous, once);
+        multiples[MaxTermMultiple - n] = {multiples[MaxTermMultiple + n].Cos,
+                                          -multiples[MaxTermMultiple + n].Sin};
+    }
+}
+
+// Cosine and sine of the term's argument.
+CosSin TermCosSin(const LunarTerm& term, const LunarTermAngles& angles) {
+    return AddAngles(AddAngles(angles.Elongation[term.D + MaxTermMultiple],
+                               angles.SunAnomaly[term.M + MaxTermMultiple]),
+                     AddAngles(angles.MoonAnomaly[term.MPrime + MaxTermMultiple],
+                               angles.NodeDistance[term.F + MaxTermMultiple]));
+}
+
+// Coefficient x E^EPower x the chosen part (cosine or sine) of each term's argument, summed.
+template <double CosSin::*Part>
+double SumTerms(std::span<const LunarTerm> terms, const LunarTermAngles& angles) {
     double sum = 0;
     for (const LunarTerm& term : terms) {
-        sum +=
-            term.Coefficient * ePowers[term.EPower] * Trigonometric(TermArgument(term, arguments));
+        sum += term.Coefficient * angles.EPowers[term.EPower] * TermCosSin(term, angles).*Part;
     }
     return sum;
 }
 
 } // namespace
 
-double SumSineTerms(std::span<const LunarTerm> terms, const LunarArguments& arguments) {
-    return SumTerms<SinDeg>(terms, arguments);
+LunarTermAngles PrepareTermAngles(const LunarArguments& arguments) {
+    LunarTermAngles angles{};
+    FillMultiples(arguments.Elongation, angles.Elongation);
+    FillMultiples(arguments.SunAnomaly, angles.SunAnomaly);
+    FillMultiples(arguments.MoonAnomaly, angles.MoonAnomaly);
+    FillMultiples(arguments.NodeDistance, angles.NodeDistance);
+    angles.EPowers[0] = 1;
+    angles.EPowers[1] = arguments.E;
+    angles.EPowers[2] = arguments.E * arguments.E;
+    return angles;
 }
 
-double SumCosineTerms(std::span<const LunarTerm> terms, const LunarArguments& arguments) {
-    return SumTerms<CosDeg>(terms, arguments);
+double SumSineTerms(std::span<const LunarTerm> terms, const LunarTermAngles& angles) {
+    return SumTerms<&CosSin::Sin>(terms, angles);
+}
+
+double SumCosineTerms(std::span<const LunarTerm> terms, const LunarTermAngles& angles) {
+    return SumTerms<&CosSin::Cos>(terms, angles);
 }

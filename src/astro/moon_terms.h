@@ -35,8 +35,31 @@ extern const LunarTerm LongitudeTerms[LongitudeTermCount]; // sine terms, degree
 extern const LunarTerm LatitudeTerms[LatitudeTermCount];   // sine terms, degrees
 extern const LunarTerm ParallaxTerms[ParallaxTermCount];   // cosine terms, degrees
 
+// The cosine and sine of one angle.
+struct CosSin {
+    double Cos, Sin;
+};
+
+// The largest multiple of D, M, M' or F in any term.
+inline constexpr int16_t MaxTermMultiple = 4;
+
+// Cosines and sines of the multiples -4..4 of the arguments D, M, M' and F (at index
+// multiple + MaxTermMultiple), and the powers of E: everything the terms need, so that a sum
+// takes the sine and cosine of each fundamental argument once and forms every term's
+// argument by the angle-addition formulas.
+struct LunarTermAngles {
+    CosSin Elongation[2 * MaxTermMultiple + 1];
+    CosSin SunAnomaly[2 * MaxTermMultiple + 1];
+    CosSin MoonAnomaly[2 * MaxTermMultiple + 1];
+    CosSin NodeDistance[2 * MaxTermMultiple + 1];
+    double EPowers[3]; // 1, E, E^2
+};
+
+// The multiples and the powers of E for the arguments of one instant.
+LunarTermAngles PrepareTermAngles(const LunarArguments& arguments);
+
 // Sum of Coefficient x E^EPower x sin(argument) over the terms, in degrees.
-double SumSineTerms(std::span<const LunarTerm> terms, const LunarArguments& arguments);
+double SumSineTerms(std::span<const LunarTerm> terms, const LunarTermAngles& angles);
 
 // Sum of Coefficient x E^EPower x cos(argument) over the terms, in degrees.
-double SumCosineTerms(std::span<const LunarTerm> terms, const LunarArguments& arguments);
+double SumCosineTerms(std::span<const LunarTerm> terms, const LunarTermAngles& angles);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "astro/angles.h"
 #include "astro/moon_position.h"
 
 TEST(MoonPosition, ReproducesPublishedPositions) {
@@ -59,6 +60,32 @@ TEST(MoonTerms, EccentricityPowerFollowsTheSunAnomalyMultiple) {
         }
     }
     EXPECT_EQ(exceptions, 1);
+}
+
+// Each term's sine and cosine, formed from the multiples of the arguments by the
+// angle-addition formulas, equal those of the term's argument computed directly.
+TEST(MoonTerms, TermArgumentsMatchTheirDirectEvaluation) {
+    const std::span<const LunarTerm> tables[] = {LongitudeTerms, LatitudeTerms, ParallaxTerms};
+    for (const JulianDay jd : {2415020.0, 2448724.5, 2460482.6666666665, 2488069.5}) {
+        const double t = CenturiesSince1900(jd);
+        LunarArguments arguments = MeanLunarArguments(t);
+        CorrectLunarArguments(t, arguments);
+        const LunarTermAngles angles = PrepareTermAngles(arguments);
+        for (const std::span<const LunarTerm> table : tables) {
+            for (size_t i = 0; i < table.size(); ++i) {
+                const LunarTerm& term = table[i];
+                const double argument =
+                    term.D * arguments.Elongation + term.M * arguments.SunAnomaly +
+                    term.MPrime * arguments.MoonAnomaly + term.F * arguments.NodeDistance;
+                const double scale = term.Coefficient * std::pow(arguments.E, term.EPower);
+                const std::span<const LunarTerm> one = table.subspan(i, 1);
+                EXPECT_NEAR(SumSineTerms(one, angles), scale * SinDeg(argument), 1e-12)
+                    << jd << ", term " << i;
+                EXPECT_NEAR(SumCosineTerms(one, angles), scale * CosDeg(argument), 1e-12)
+                    << jd << ", term " << i;
+            }
+        }
+    }
 }
 
 TEST(MoonPosition, StaysWithinTheMoonsRangesFrom1950To2099) {
