@@ -265,7 +265,7 @@ bool ReplaceFile(const std::string& target, std::string_view bytes, const struct
         written = written && fchmod(descriptor, old->st_mode & 07777) == 0 &&
                   (fchown(descriptor, old->st_uid, old->st_gid) == 0 || errno == EPERM);
     }
-    written = written && fsync(descriptor) == 0;
+    written = written && fdatasync(descriptor) == 0;
     written = close(descriptor) == 0 && written;
     written = written && rename(temporaryName.c_str(), target.c_str()) == 0;
     if (!written) {

@@ -1,0 +1,35 @@
+#include "settings/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+constexpr int RealTextDigits = 5; // significant digits of a written real text
+
+} // namespace
+
+int16_t ParseIntegerText(const char* text) {
+    return static_cast<int16_t>(std::strtol(text, nullptr, 10));
+}
+
+double ParseRealText(const char* text) {
+    std::string_view rest(text);
+    rest.remove_prefix(std::min(rest.find_first_not_of(" \t\n\v\f\r"), rest.size()));
+    if (rest.size() > 1 && rest[0] == '+' && rest[1] != '-') {
+        rest.remove_prefix(1);
+    }
+    double value = 0;
+    const std::from_chars_result result =
+        std::from_chars(rest.data(), rest.data() + rest.size(), value);
+    return result.ec == std::errc{} && std::isfinite(value) ? value : 0;
+}
+
+std::string FormatRealText(double value) {
+    char text[32];
+    const std::to_chars_result result =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::general, RealTextDigits);
+    return std::string(text, result.ptr);
+}

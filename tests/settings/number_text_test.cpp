@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "settings/number_text.h"
+
+TEST(NumberText, RealsAreWrittenWithFiveSignificantDigits) {
+    struct Case {
+        double Value;
+        const char* Expected;
+    };
+    const Case cases[] = {{29.41234, "29.412"}, {29.4, "29.4"},           {814, "814"},
+                          {1234.567, "1234.6"}, {123456, "1.2346e+05"},   {0, "0"},
+                          {-0.5, "-0.5"},       {0.0001234, "0.0001234"}, {0.00001234, "1.234e-05"},
+                          {99999.5, "1e+05"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatRealText(c.Value), c.Expected) << c.Value;
+    }
+}
+
+TEST(NumberText, RealsAreReadLikeAtofWithUnusableValuesAsZero) {
+    struct Case {
+        const char* Text;
+        double Expected;
+    };
+    const Case cases[] = {{"29.41234", 29.41234},
+                          {"  12.5x", 12.5},
+                          {"-1e3", -1000},
+                          {"+3.5", 3.5},
+                          {".5", 0.5},
+                          {"7.", 7},
+                          {"abc", 0},
+                          {"", 0},
+                          {"+-2", 0},
+                          {"0x10", 0},
+                          {"nan", 0},
+                          {"-inf", 0},
+                          {"1e999", 0}};
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(ParseRealText(c.Text), c.Expected) << c.Text;
+    }
+}
+
+TEST(NumberText, IntegersAreReadLikeAtolAndHeldInSixteenBits) {
+    struct Case {
+        const char* Text;
+        int16_t Expected;
+    };
+    const Case cases[] = {{"-76", -76}, {" 42abc", 42}, {"+5", 5},
+                          {"x7", 0},    {"", 0},        {"70000", 4464}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseIntegerText(c.Text), c.Expected) << c.Text;
+    }
+}
