@@ -9,6 +9,7 @@ struct PlatformMenu;
 struct PlatformGdiObject;
 struct PlatformPaintContext;
 struct PlatformCursor;
+struct PlatformIcon;
 
 using HWND = PlatformWindow*;
 using HINSTANCE = PlatformInstance*;
@@ -19,6 +20,7 @@ using HBRUSH = HGDIOBJ;
 using HFONT = HGDIOBJ;
 using HDC = PlatformPaintContext*;
 using HCURSOR = PlatformCursor*;
+using HICON = PlatformIcon*;
 
 // A rectangle in pixels; right and bottom lie just outside it (Windows' convention), so the
 // width is right - left.

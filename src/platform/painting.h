@@ -1,0 +1,31 @@
+// Painting requests with their Windows meaning. Every window keeps a picture of its client
+// area that persists between paints: what the program does not redraw stays as it was.
+// InvalidateRect marks a part as needing paint; UpdateWindow, or the message loop when it
+// has nothing else, sends WM_PAINT; the window procedure draws between BeginPaint and
+// EndPaint, and EndPaint shows the picture on the screen.
+#pragma once
+
+#include "platform/handles.h"
+
+// What BeginPaint gives the painter: the device context that draws into the window's
+// picture, the part that needs painting (client pixels), and whether the background should
+// be erased (an invalidation asked for it; the layer itself never erases).
+struct PAINTSTRUCT {
+    HDC hdc;
+    bool fErase;
+    RECT rcPaint;
+};
+
+// Adds rect (client pixels; null for the whole client area) to the window's invalid part;
+// erase asks the next painter to erase the background. Returns false for a dead window.
+bool InvalidateRect(HWND window, const RECT* rect, bool erase);
+
+// Sends WM_PAINT at once when the window has an invalid part; does nothing otherwise.
+bool UpdateWindow(HWND window);
+
+// Starts painting: fills paint, makes the window valid again and returns the device context
+// drawing into the window's picture (null for a dead window).
+HDC BeginPaint(HWND window, PAINTSTRUCT* paint);
+
+// Ends painting: releases the device context and shows the picture on the screen.
+void EndPaint(HWND window, const PAINTSTRUCT* paint);

@@ -1,0 +1,13 @@
+// The desktop events that concern every window: the end of the desktop session becomes
+// WM_ENDSESSION, sent to each window, and a change of the system clock becomes
+// WM_TIMECHANGE, posted to each window. Qt-side only.
+#pragma once
+
+// Starts watching (once; the desktop application must exist).
+void StartDesktopWatches();
+
+// Sends WM_ENDSESSION (wParam nonzero: the session ends) to every window, once per session.
+void EndSessionForAllWindows();
+
+// Posts WM_TIMECHANGE to every window.
+void ReportClockChange();

@@ -1,0 +1,80 @@
+// The record behind a window handle, and the operations the desktop side of the layer (the
+// widgets, the tray icon, the session and clock watches) uses to tell the window layer what
+// the user did. Qt-side only.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/system_menu.h"
+#include "platform/window.h"
+
+class WindowSurfaces;
+
+// The size of a minimized window's picture (and so of its client area), in pixels.
+inline constexpr int kIconPictureSize = 36;
+
+struct PlatformMenu {
+    std::vector<SystemMenuItem> Items;
+};
+
+struct PlatformWindow {
+    std::string ClassName;
+    WNDPROC Procedure = nullptr;
+    unsigned long Style = 0;
+    Qt::CursorShape Cursor = Qt::ArrowCursor; // the class cursor over the window
+    std::string Title;                        // Windows-1252
+    bool Iconic = false;
+    bool Visible = false;
+    bool ShownBefore = false; // the first showing sends WM_SIZE and WM_MOVE
+    bool Topmost = false;
+    bool Active = false;
+    bool BeingDestroyed = false; // DestroyWindow has begun (WM_DESTROY is being handled)
+    QRect RestoredClient;        // the restored client area in screen pixels
+    QPoint IconPosition;         // top-left corner of the minimized picture, screen pixels
+    QImage RestoredPicture;      // the restored client area's persistent picture
+    QImage IconPicture;          // the minimized picture, 36 x 36, transparent at first
+    QRect InvalidPart;           // client pixels still to be painted; empty when valid
+    bool EraseRequested = false; // an invalidation asked the painter to erase
+    std::unique_ptr<PlatformMenu> SystemMenu;
+    std::unique_ptr<WindowSurfaces> Surfaces;
+};
+
+// A Windows rectangle (right and bottom just outside) and Qt's for the same pixels.
+inline RECT ToWindowsRect(const QRect& rect) {
+    return RECT{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+}
+inline QRect FromWindowsRect(const RECT& rect) {
+    return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
+
+// The record of a live window, or null for a handle that is not (or no longer) one.
+PlatformWindow* LiveWindow(HWND window);
+
+// Every live window, oldest first.
+std::vector<HWND> LiveWindows();
+
+// The picture of the window's current client area (minimized or restored).
+QImage& ClientPicture(PlatformWindow& window);
+
+// Shows the window's client picture on the desktop again and refreshes its icons.
+void PresentWindow(PlatformWindow& window);
+
+// The system menu a window starts with.
+std::vector<SystemMenuItem> StandardSystemMenu();
+
+// What the user did on the desktop; each posts the messages Windows would send.
+void DesktopMovedRestoredWindow(HWND window, const QRect& client);
+void DesktopResizedRestoredWindow(HWND window, const QRect& client);
+void DesktopMinimizedWindow(HWND window);
+void DesktopMovedIcon(HWND window, const QPoint& iconPosition, bool moveFinished);
+void DesktopActivationChanged(HWND window, bool active);
+
+// Destroys every window without sending it messages, and forgets the registered classes
+// (the end of the program or of a test).
+void DestroyAllWindowsSilently();
+void ForgetWindowClasses();

@@ -1,0 +1,336 @@
+// Implements window_surfaces.h: the restored window's widget, the minimized picture's widget
+// with its title, and the tray icon.
+#include "platform/qt/window_surfaces.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+
+#include "platform/message_loop.h"
+#include "platform/qt/ansi_text.h"
+#include "platform/qt/platform_window.h"
+#include "platform/qt/system_menu_popup.h"
+#include "platform/system_menu.h"
+
+namespace {
+
+// The title beneath the minimized picture: white on a dark translucent box, wrapped at
+// word breaks to at most this width, so it reads on any desktop background.
+constexpr int kTitleMaxWidth = 128;  // pixels
+constexpr int kTitleMaxHeight = 512; // pixels, a bound for the layout only
+constexpr int kTitleGap = 2;         // pixels between the picture and the box
+constexpr int kTitlePadding = 2;     // pixels between the box's edge and the text
+constexpr qreal kTitleCornerRadius = 3.0;
+constexpr int kTitleFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+const QColor kTitleBoxColor(0, 0, 0, 160);
+const QColor kTitleTextColor(255, 255, 255);
+
+// Whether the desktop's active window is one of this window's widgets.
+bool WindowIsActive(HWND window) {
+    const auto* active = dynamic_cast<const SurfaceWidget*>(QApplication::activeWindow());
+    return active != nullptr && active->Window() == window;
+}
+
+QIcon IconOf(const QImage& picture) {
+    return QIcon(QPixmap::fromImage(picture.copy(0, 0, kIconPictureSize, kIconPictureSize)));
+}
+
+void SetStaysOnTop(QWidget& widget, bool topmost) {
+    const bool wasVisible = widget.isVisible();
+    widget.setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+    if (wasVisible) {
+        widget.show(); // changing the flags hides a window
+    }
+}
+
+void Dispose(QObject* object) {
+    if (auto* widget = qobject_cast<QWidget*>(object)) {
+        widget->hide();
+    }
+    object->deleteLater();
+}
+
+} // namespace
+
+SurfaceWidget::SurfaceWidget(HWND window, Qt::WindowFlags flags)
+    : QWidget(nullptr, flags), window_(window) {
+    setCursor(window->Cursor);
+}
+
+void SurfaceWidget::contextMenuEvent(QContextMenuEvent* event) {
+    PopUpSystemMenu(window_, event->globalPos());
+}
+
+void SurfaceWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::AltModifier) {
+        PopUpSystemMenu(window_, mapToGlobal(QPoint(0, 0)));
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void SurfaceWidget::closeEvent(QCloseEvent* event) {
+    // Closing goes through the window procedure, which decides.
+    event->ignore();
+    PostMessage(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+void SurfaceWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange) {
+        DesktopActivationChanged(window_, WindowIsActive(window_));
+    }
+    QWidget::changeEvent(event);
+}
+
+RestoredSurface::RestoredSurface(HWND window)
+    : SurfaceWidget(window, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                Qt::WindowCloseButtonHint) {}
+
+void RestoredSurface::paintEvent(QPaintEvent* /*event*/) {
+    if (const PlatformWindow* window = LiveWindow(Window())) {
+        QPainter painter(this);
+        painter.drawImage(0, 0, window->RestoredPicture);
+    }
+}
+
+void RestoredSurface::moveEvent(QMoveEvent* /*event*/) {
+    DesktopMovedRestoredWindow(Window(), geometry());
+}
+
+void RestoredSurface::resizeEvent(QResizeEvent* /*event*/) {
+    DesktopResizedRestoredWindow(Window(), geometry());
+}
+
+void RestoredSurface::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) {
+        // Minimized with the desktop's own controls: the window becomes its picture, after
+        // the desktop has finished with this event.
+        QTimer::singleShot(0, this, [window = Window()] { DesktopMinimizedWindow(window); });
+    }
+    SurfaceWidget::changeEvent(event);
+}
+
+IconSurface::IconSurface(HWND window)
+    : SurfaceWidget(window, Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+void IconSurface::Lay(const QString& title, QPoint iconPosition) {
+    title_ = title;
+    int width = kIconPictureSize;
+    int height = kIconPictureSize;
+    if (!title.isEmpty()) {
+        const QRect text = fontMetrics().boundingRect(QRect(0, 0, kTitleMaxWidth, kTitleMaxHeight),
+                                                      kTitleFlags, title);
+        width = std::max(width, text.width() + 2 * kTitlePadding);
+        height += kTitleGap + text.height() + 2 * kTitlePadding;
+    }
+    const int pictureLeft = (width - kIconPictureSize) / 2;
+    setGeometry(iconPosition.x() - pictureLeft, iconPosition.y(), width, height);
+    update();
+}
+
+void IconSurface::FollowMouse() {
+    following_ = true;
+    setMouseTracking(true);
+    grabMouse();
+}
+
+QPoint IconSurface::PictureOffset() const {
+    return QPoint((width() - kIconPictureSize) / 2, 0);
+}
+
+void IconSurface::FinishMove() {
+    DesktopMovedIcon(Window(), pos() + PictureOffset(), true);
+}
+
+void IconSurface::paintEvent(QPaintEvent* /*event*/) {
+    const PlatformWindow* window = LiveWindow(Window());
+    if (window == nullptr) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(rect(), Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawImage(PictureOffset(), window->IconPicture);
+    if (title_.isEmpty()) {
+        return;
+    }
+    const QRect box(0, kIconPictureSize + kTitleGap, width(),
+                    height() - kIconPictureSize - kTitleGap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kTitleBoxColor);
+    painter.drawRoundedRect(box, kTitleCornerRadius, kTitleCornerRadius);
+    painter.setPen(kTitleTextColor);
+    painter.drawText(box.adjusted(kTitlePadding, kTitlePadding, -kTitlePadding, -kTitlePadding),
+                     kTitleFlags, title_);
+}
+
+void IconSurface::mousePressEvent(QMouseEvent* event) {
+    if (following_) {
+        following_ = false;
+        setMouseTracking(false);
+        releaseMouse();
+        FinishMove();
+        return;
+    }
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
+        moving_ = false;
+        pressPosition_ = event->globalPosition().toPoint();
+        pressIconPosition_ = pos() + PictureOffset();
+    }
+}
+
+void IconSurface::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint mouse = event->globalPosition().toPoint();
+    if (following_) {
+        const QPoint toCentre(kIconPictureSize / 2, kIconPictureSize / 2);
+        DesktopMovedIcon(Window(), mouse - toCentre, false);
+        return;
+    }
+    if (!pressed_) {
+        return;
+    }
+    const QPoint travelled = mouse - pressPosition_;
+    if (!moving_ && travelled.manhattanLength() < QApplication::startDragDistance()) {
+        return;
+    }
+    moving_ = true;
+    DesktopMovedIcon(Window(), pressIconPosition_ + travelled, false);
+}
+
+void IconSurface::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !pressed_) {
+        return;
+    }
+    pressed_ = false;
+    if (moving_) {
+        moving_ = false;
+        FinishMove();
+    }
+}
+
+void IconSurface::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        PostMessage(Window(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    }
+}
+
+WindowSurfaces::WindowSurfaces(HWND window)
+    : restored_(new RestoredSurface(window)), icon_(new IconSurface(window)) {
+    if (window->SystemMenu == nullptr || !QSystemTrayIcon::isSystemTrayAvailable()) {
+        return;
+    }
+    trayMenu_ = new QMenu();
+    QObject::connect(trayMenu_, &QMenu::aboutToShow,
+                     [menu = trayMenu_, window] { FillSystemMenu(*menu, window); });
+    tray_ = new QSystemTrayIcon();
+    tray_->setContextMenu(trayMenu_);
+    QObject::connect(tray_, &QSystemTrayIcon::activated,
+                     [window](QSystemTrayIcon::ActivationReason reason) {
+                         if (reason == QSystemTrayIcon::Trigger && IsIconic(window)) {
+                             PostMessage(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+                         }
+                     });
+}
+
+WindowSurfaces::~WindowSurfaces() {
+    // The widgets may be in the middle of one of their own events: let Qt delete them.
+    for (QObject* object : std::initializer_list<QObject*>{restored_, icon_, tray_, trayMenu_}) {
+        if (object != nullptr) {
+            Dispose(object);
+        }
+    }
+    if (tray_ != nullptr) {
+        tray_->hide();
+    }
+}
+
+void WindowSurfaces::Show(const PlatformWindow& window, bool activate) {
+    Place(window);
+    Present(window);
+    if (window.Iconic) {
+        restored_->hide();
+        restored_->setWindowState(Qt::WindowNoState);
+        icon_->show();
+    } else {
+        icon_->hide();
+        restored_->setWindowState(Qt::WindowNoState);
+        restored_->show();
+        if (activate) {
+            restored_->raise();
+            restored_->activateWindow();
+        }
+    }
+    if (tray_ != nullptr) {
+        tray_->show();
+    }
+}
+
+void WindowSurfaces::Hide() {
+    restored_->hide();
+    icon_->hide();
+    if (tray_ != nullptr) {
+        tray_->hide();
+    }
+}
+
+void WindowSurfaces::Place(const PlatformWindow& window) {
+    if (window.Iconic) {
+        icon_->Lay(AnsiToUnicode(window.Title), window.IconPosition);
+    } else {
+        restored_->setGeometry(window.RestoredClient);
+    }
+}
+
+void WindowSurfaces::SetTitle(const PlatformWindow& window) {
+    const QString title = AnsiToUnicode(window.Title);
+    restored_->setWindowTitle(title);
+    icon_->setWindowTitle(title);
+    icon_->setToolTip(title);
+    icon_->Lay(title, window.IconPosition);
+    if (tray_ != nullptr) {
+        tray_->setToolTip(title);
+    }
+}
+
+void WindowSurfaces::SetTopmost(const PlatformWindow& window) {
+    SetStaysOnTop(*restored_, window.Topmost);
+    SetStaysOnTop(*icon_, window.Topmost);
+}
+
+void WindowSurfaces::Present(const PlatformWindow& window) {
+    const QIcon icon = IconOf(window.Iconic ? window.IconPicture : window.RestoredPicture);
+    restored_->setWindowIcon(icon);
+    icon_->setWindowIcon(icon);
+    if (tray_ != nullptr) {
+        tray_->setIcon(icon);
+    }
+    if (window.Iconic) {
+        icon_->update();
+    } else {
+        restored_->update();
+    }
+}
+
+void WindowSurfaces::StartMove(const PlatformWindow& window) {
+    if (window.Iconic) {
+        icon_->FollowMouse();
+    } else if (QWindow* handle = restored_->windowHandle()) {
+        handle->startSystemMove();
+    }
+}

@@ -1,0 +1,107 @@
+// How a window appears on the desktop: the ordinary top-level widget of the restored
+// window, the small frameless widget of the minimized picture with its title beneath, and
+// the tray icon where the desktop has a system tray. The widgets only show the window's
+// pictures and report what the user does to the window layer. Qt-side only.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include "platform/handles.h"
+
+class QSystemTrayIcon;
+class QMenu;
+struct PlatformWindow;
+
+// The common part of both widgets: shows the picture, opens the system menu on a right
+// click or Alt+Space, and turns closing and activation into the window's messages.
+class SurfaceWidget : public QWidget {
+  public:
+    SurfaceWidget(HWND window, Qt::WindowFlags flags);
+    HWND Window() const { return window_; }
+
+  protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    HWND window_;
+};
+
+// The restored window: an ordinary top-level window showing the client picture.
+class RestoredSurface : public SurfaceWidget {
+  public:
+    explicit RestoredSurface(HWND window);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+};
+
+// The minimized window: the 36 x 36 picture with the title beneath, moved by dragging,
+// restored by a double click.
+class IconSurface : public SurfaceWidget {
+  public:
+    explicit IconSurface(HWND window);
+
+    // Sizes the widget for the title and puts the picture's top-left corner at
+    // iconPosition (screen pixels).
+    void Lay(const QString& title, QPoint iconPosition);
+
+    // The picture follows the mouse until the next click (the system menu's Move).
+    void FollowMouse();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    QPoint PictureOffset() const;
+    void FinishMove();
+
+    QString title_;
+    QPoint pressPosition_;     // screen pixels where the left button went down
+    QPoint pressIconPosition_; // the picture's position then
+    bool pressed_ = false;
+    bool moving_ = false;
+    bool following_ = false;
+};
+
+// The desktop side of one window.
+class WindowSurfaces {
+  public:
+    explicit WindowSurfaces(HWND window);
+    ~WindowSurfaces();
+    WindowSurfaces(const WindowSurfaces&) = delete;
+    WindowSurfaces& operator=(const WindowSurfaces&) = delete;
+
+    // Shows the widget that fits the window's state where the window says, hides the other.
+    void Show(const PlatformWindow& window, bool activate);
+    void Hide();
+    // Puts the visible widget where the window's record says.
+    void Place(const PlatformWindow& window);
+    void SetTitle(const PlatformWindow& window);
+    void SetTopmost(const PlatformWindow& window);
+    // Shows the client picture again and sets it as the window and tray icon.
+    void Present(const PlatformWindow& window);
+    // The system menu's Move: the desktop moves the window, or the picture follows the mouse.
+    void StartMove(const PlatformWindow& window);
+
+    RestoredSurface& Restored() { return *restored_; }
+    IconSurface& Icon() { return *icon_; }
+    bool HasTrayIcon() const { return tray_ != nullptr; }
+
+  private:
+    RestoredSurface* restored_;
+    IconSurface* icon_;
+    QSystemTrayIcon* tray_ = nullptr;
+    QMenu* trayMenu_ = nullptr;
+};
