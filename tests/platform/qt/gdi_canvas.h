@@ -1,34 +1,15 @@
-// A small canvas for drawing tests: a transparent image with a paint context open on it,
-// and a Qt application for the fonts (made once, unless another test has made one).
+// A small canvas for drawing tests: a transparent image with a paint context open on it, a
+// red pen and a blue brush selected, and green as the background colour. The platform's
+// test application is made first (the fonts need it).
 #pragma once
 
 #include <initializer_list>
-#include <memory>
 
-#include <QApplication>
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include "platform/platform_testing.h"
 #include "platform/qt/paint_context.h"
-
-class QtApplicationEnvironment : public testing::Environment {
-  public:
-    void SetUp() override {
-        if (QCoreApplication::instance() == nullptr) {
-            Application = std::make_unique<QApplication>(ArgumentCount, Arguments);
-        }
-    }
-    void TearDown() override { Application.reset(); }
-
-  private:
-    int ArgumentCount = 1;
-    char ProgramName[16] = "tests";
-    char* Arguments[2] = {ProgramName, nullptr};
-    std::unique_ptr<QApplication> Application;
-};
-
-inline testing::Environment* const GdiQtApplication =
-    testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
 
 inline constexpr QRgb Untouched = 0;                   // transparent, as the canvas starts
 inline constexpr COLORREF PenColor = RGB(255, 0, 0);   // red outlines
@@ -49,6 +30,7 @@ class GdiCanvas : public testing::Test {
     static constexpr int Size = 40; // pixels per side
 
     void SetUp() override {
+        EnsurePlatformApplication();
         Image.fill(Qt::transparent);
         Context = OpenPaintContext(Image);
         Pen = CreatePen(PS_SOLID, 1, PenColor);

@@ -131,6 +131,7 @@ TEST_F(TextTest, TextIsWindows1252) {
 // 15-pixel line step; the system font is bold, fits 16 pixels and is as narrow as the old
 // VGA system font (7 pixels a character on average).
 TEST(StockFontsTest, FontsFitTheirLineSteps) {
+    EnsurePlatformApplication();
     const QFont fixed = QtFontFor(GdiFontFace::Fixed);
     const QFontMetrics fixedMetrics(fixed);
     EXPECT_LE(fixedMetrics.height(), 15);
