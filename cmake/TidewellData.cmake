@@ -1,0 +1,59 @@
+# The files the programs ship beside themselves, made at build time into ${PROJECT_BINARY_DIR}/data
+# (where the platform layer finds them in a build tree): the four sounds, synthesized by
+# tidewell-make-sounds; the application icon as PNG pictures for the desktop, drawn by
+# tidewell-make-icon-pngs; the help document, copied. Then the install rules.
+
+set(TIDEWELL_DATA_DIR ${PROJECT_BINARY_DIR}/data)
+set(TIDEWELL_SOUNDS welcome.wav congrats.wav clearsky.wav ok.wav)
+set(TIDEWELL_ICON_SIZES 32 64 128 256)
+
+add_executable(tidewell-make-sounds tools/make_sounds.cpp src/resources/wave_synth.cpp
+                                    src/resources/program_sounds.cpp)
+target_include_directories(tidewell-make-sounds PRIVATE src)
+
+add_executable(tidewell-make-icon-pngs tools/make_icon_pngs.cpp src/resources/app_icon.cpp)
+target_include_directories(tidewell-make-icon-pngs PRIVATE src)
+target_link_libraries(tidewell-make-icon-pngs PRIVATE Qt6::Gui)
+
+list(TRANSFORM TIDEWELL_SOUNDS PREPEND ${TIDEWELL_DATA_DIR}/ OUTPUT_VARIABLE sound_files)
+add_custom_command(
+    OUTPUT ${sound_files}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${TIDEWELL_DATA_DIR}
+    COMMAND tidewell-make-sounds ${TIDEWELL_DATA_DIR}
+    DEPENDS tidewell-make-sounds
+    COMMENT "Synthesizing the sounds")
+
+set(icon_files)
+foreach(size IN LISTS TIDEWELL_ICON_SIZES)
+    list(APPEND icon_files ${TIDEWELL_DATA_DIR}/tidewell-${size}.png)
+endforeach()
+add_custom_command(
+    OUTPUT ${icon_files}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${TIDEWELL_DATA_DIR}
+    COMMAND tidewell-make-icon-pngs ${TIDEWELL_DATA_DIR} ${TIDEWELL_ICON_SIZES}
+    DEPENDS tidewell-make-icon-pngs
+    COMMENT "Drawing the icon pictures")
+
+set(help_file ${TIDEWELL_DATA_DIR}/tidewell-help.html)
+add_custom_command(
+    OUTPUT ${help_file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/data/tidewell-help.html ${help_file}
+    DEPENDS ${PROJECT_SOURCE_DIR}/data/tidewell-help.html
+    COMMENT "Copying the help document")
+
+add_custom_target(tidewell_data ALL DEPENDS ${sound_files} ${icon_files} ${help_file})
+
+foreach(program tidewell tidewell-info)
+    if(TARGET ${program})
+        add_dependencies(${program} tidewell_data)
+        install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    endif()
+endforeach()
+
+install(FILES ${sound_files} ${help_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/tidewell)
+install(FILES data/tidewell.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+foreach(size IN LISTS TIDEWELL_ICON_SIZES)
+    install(FILES ${TIDEWELL_DATA_DIR}/tidewell-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME tidewell.png)
+endforeach()
