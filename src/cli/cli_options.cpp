@@ -1,0 +1,218 @@
+#include "cli/cli_options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+namespace {
+
+constexpr int FirstYear = 1;
+constexpr int LastYear = 9999;
+constexpr int HelpNameWidth = 22;
+
+bool IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysInMonth(int year, int month) {
+    constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : Days[month - 1];
+}
+
+// A field of exactly `digits` decimal digits at text[at].
+bool ReadDigits(const std::string& text, size_t at, size_t digits, int& value) {
+    if (at + digits > text.size()) {
+        return false;
+    }
+    const char* first = text.data() + at;
+    const char* last = first + digits;
+    if (!std::all_of(first, last, [](char c) { return c >= '0' && c <= '9'; })) {
+        return false;
+    }
+    return std::from_chars(first, last, value).ptr == last;
+}
+
+bool ReadDays(const std::string& value, int& days, std::string& error) {
+    int parsed = 0;
+    const char* last = value.data() + value.size();
+    const auto [end, failure] = std::from_chars(value.data(), last, parsed);
+    if (value.empty() || failure != std::errc() || end != last || parsed < 1 ||
+        parsed > MaxReportDays) {
+        error = "--days needs a whole number from 1 to " + std::to_string(MaxReportDays) +
+                ", not '" + value + "'";
+        return false;
+    }
+    days = parsed;
+    return true;
+}
+
+const CliOption* FindOption(const std::vector<CliOption>& options, const std::string& name) {
+    const auto found = std::find_if(options.begin(), options.end(),
+                                    [&](const CliOption& option) { return option.Name == name; });
+    return found == options.end() ? nullptr : &*found;
+}
+
+constexpr const char* HelpIntroduction =
+    "Usage: tidewell-info [OPTION]...\n"
+    "Prints what Tidewell shows for the settings in TIDEWELL.INI of the working directory\n"
+    "(or the file given with --ini; a missing file gives the defaults, and the file is never\n"
+    "written), at the present moment or at the local date and time given with --at.\n"
+    "\n"
+    "By default the first line is the icon title (the text under Tidewell's icon), followed\n"
+    "by the lines of the Sun and Moon information page in their order, exactly as the page\n"
+    "shows them, in UTF-8.\n"
+    "\n"
+    "With --csv it prints a header line and one row per local date from the date of the\n"
+    "moment on (--days rows, 1 without it), each day computed as Tidewell computes it at that\n"
+    "time of day, with the time zone and summer time of that date. Columns:\n"
+    "  date                 YYYY-MM-DD\n"
+    "  twilight_start, sunrise, sun_transit, sunset, twilight_end,\n"
+    "  moonrise, moon_transit, moonset\n"
+    "                       fractions of the local day from local midnight, 6 decimals;\n"
+    "                       -99 and 99 (98 for the Moon after its day wrapping), moved by the\n"
+    "                       horizon obstructions, mean the event does not happen that day\n"
+    "  sunrise_azimuth, sun_transit_altitude, sunset_azimuth,\n"
+    "  moonrise_azimuth, moon_transit_altitude, moonset_azimuth\n"
+    "                       degrees, 4 decimals (azimuths from north through east, -1 for a\n"
+    "                       rise or set that does not happen)\n"
+    "  moon_event_order     0 rise, transit, set; 1 transit, set, rise; 2 set, rise, transit\n"
+    "  moon_fraction        illuminated fraction 0 to 1 at that time of day, 6 decimals\n"
+    "  orbit_position       the Moon's elongation from the Sun, degrees 0 to 360, 4 decimals\n"
+    "  next_phase_jd        Julian day (UT) of the first principal phase from local midnight,\n"
+    "                       6 decimals\n"
+    "  next_phase_kind      0 New Moon, 1 First Quarter, 2 Full Moon, 3 Last Quarter\n"
+    "\n"
+    "Options:\n";
+
+constexpr const char* HelpClosing =
+    "\n"
+    "Exit status: 0 on success, 2 for a bad option, date or settings path (with a one-line\n"
+    "message on standard error).\n";
+
+} // namespace
+
+std::vector<CliOption> ReportCliOptions(ReportOptions& options) {
+    return {
+        {"--ini", "FILE", "read the settings from FILE instead of TIDEWELL.INI here",
+         [&options](const std::string& value, std::string& error) {
+             if (value.empty()) {
+                 error = "--ini needs a file name";
+                 return false;
+             }
+             options.IniPath = value;
+             return true;
+         }},
+        {"--at", "\"YYYY-MM-DD HH:MM:SS\"",
+         "compute for this local date and time, as the computer's clock would show it",
+         [&options](const std::string& value, std::string& error) {
+             options.AtGiven = ParseLocalDateTime(value, options.At, error);
+             return options.AtGiven;
+         }},
+        {"--days", "N",
+         "with --csv: N rows, one per local date (1 to " + std::to_string(MaxReportDays) + ")",
+         [&options](const std::string& value, std::string& error) {
+             options.DaysGiven = ReadDays(value, options.Days, error);
+             return options.DaysGiven;
+         }},
+        {"--csv", "", "print the day's events as CSV instead of the page",
+         [&options](const std::string&, std::string&) {
+             options.Csv = true;
+             return true;
+         }},
+        {"--help", "", "print this help and exit",
+         [&options](const std::string&, std::string&) {
+             options.Help = true;
+             return true;
+         }},
+    };
+}
+
+bool CheckReportOptions(const ReportOptions& options, std::string& error) {
+    if (options.DaysGiven && !options.Csv) {
+        error = "--days goes with --csv";
+        return false;
+    }
+    return true;
+}
+
+bool ParseLocalDateTime(const std::string& text, std::tm& local, std::string& error) {
+    // "YYYY-MM-DD HH:MM:SS": the separators and the offsets of the six fields.
+    constexpr size_t Length = 19;
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    const bool shaped = text.size() == Length && text[4] == '-' && text[7] == '-' &&
+                        text[10] == ' ' && text[13] == ':' && text[16] == ':' &&
+                        ReadDigits(text, 0, 4, year) && ReadDigits(text, 5, 2, month) &&
+                        ReadDigits(text, 8, 2, day) && ReadDigits(text, 11, 2, hour) &&
+                        ReadDigits(text, 14, 2, minute) && ReadDigits(text, 17, 2, second);
+    const bool valid = shaped && year >= FirstYear && year <= LastYear && month >= 1 &&
+                       month <= 12 && day >= 1 && day <= DaysInMonth(year, month) && hour <= 23 &&
+                       minute <= 59 && second <= 59;
+    if (!valid) {
+        error = "--at needs a date and time \"YYYY-MM-DD HH:MM:SS\", not '" + text + "'";
+        return false;
+    }
+    local = std::tm{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;
+    return true;
+}
+
+bool ParseCommandLine(int argc, const char* const* argv, const std::vector<CliOption>& options,
+                      std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        const size_t equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        const CliOption* option = FindOption(options, name);
+        if (option == nullptr) {
+            error = (argument.rfind("-", 0) == 0 ? "unknown option '" : "unexpected argument '") +
+                    argument + "' (see --help)";
+            return false;
+        }
+        std::string value;
+        if (equals != std::string::npos) {
+            if (option->ValueName.empty()) {
+                error = name + " takes no value";
+                return false;
+            }
+            value = argument.substr(equals + 1);
+        } else if (!option->ValueName.empty()) {
+            if (i + 1 == argc) {
+                error = name + " needs a value " + option->ValueName;
+                return false;
+            }
+            value = argv[++i];
+        }
+        if (!option->Store(value, error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string CommandLineHelp(const std::vector<CliOption>& options) {
+    std::string help = HelpIntroduction;
+    for (const CliOption& option : options) {
+        std::string usage = "  " + option.Name;
+        if (!option.ValueName.empty()) {
+            usage += " " + option.ValueName;
+        }
+        if (usage.size() < HelpNameWidth) {
+            usage.resize(HelpNameWidth, ' ');
+        } else {
+            usage += "\n" + std::string(HelpNameWidth, ' ');
+        }
+        help += usage + " " + option.Help + "\n";
+    }
+    return help + HelpClosing;
+}

@@ -1,0 +1,22 @@
+// The --csv output of tidewell-info: the numbers of the Sun's and the Moon's day for a run
+// of local dates.
+#pragma once
+
+#include <cstdio>
+#include <ctime>
+
+// The header line of the CSV report.
+inline constexpr const char* CsvHeader =
+    "date,twilight_start,sunrise,sun_transit,sunset,twilight_end,sunrise_azimuth,"
+    "sun_transit_altitude,sunset_azimuth,moonrise,moon_transit,moonset,moon_event_order,"
+    "moonrise_azimuth,moon_transit_altitude,moonset_azimuth,moon_fraction,orbit_position,"
+    "next_phase_jd,next_phase_kind";
+
+// Reads the settings from iniPath (only reading it), then writes the header and `days` rows:
+// for the local date of firstMoment (seconds since 1970, UT) and each following local date,
+// the day as the program computes it at firstMoment's local time of day, with the zone and
+// summer time of that date. Event times are local day fractions with 6 decimals (the
+// no-event codes as they stand), angles degrees with 4, the Moon's fraction with 6 and the
+// next phase's Julian day with 6. Sets the clock source's fixed moment to each row's moment.
+// Returns false when writing fails or a date cannot be represented.
+bool WriteCsvReport(const char* iniPath, std::time_t firstMoment, int days, std::FILE* out);

@@ -1,0 +1,61 @@
+#include "cli/settings_path.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "settings/ini_path.h"
+
+namespace {
+
+std::string WorkingDirectory() {
+    std::string directory(256, '\0');
+    while (getcwd(directory.data(), directory.size()) == nullptr) {
+        if (errno != ERANGE) {
+            return {}; // unknown: the bare file name names the file here
+        }
+        directory.resize(directory.size() * 2);
+    }
+    directory.resize(std::strlen(directory.c_str()));
+    return directory;
+}
+
+bool CheckReadable(const std::string& path, std::string& error) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT) {
+            return true;
+        }
+        error = "cannot read settings file '" + path + "': " + std::strerror(errno);
+        return false;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        error = "cannot read settings file '" + path + "': it is a directory";
+        return false;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        error = "cannot read settings file '" + path + "': it is not a regular file";
+        return false;
+    }
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        error = "cannot read settings file '" + path + "': " + std::strerror(errno);
+        return false;
+    }
+    close(descriptor);
+    return true;
+}
+
+} // namespace
+
+bool ResolveSettingsPath(const std::string& requested, std::string& path, std::string& error) {
+    if (requested.empty()) {
+        path = BuildIniPath(WorkingDirectory());
+        return true;
+    }
+    path = requested;
+    return CheckReadable(path, error);
+}

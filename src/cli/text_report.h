@@ -1,0 +1,11 @@
+// The default output of tidewell-info: the icon title, then the information page line by
+// line, as the program shows them.
+#pragma once
+
+#include <cstdio>
+
+#include "cli/sky_session.h"
+
+// Writes the icon title and the page's lines (BuildInfoPageLines) in their order, one per
+// line, converted to UTF-8. Returns false when writing fails.
+bool WriteTextReport(const SkySession& session, std::FILE* out);

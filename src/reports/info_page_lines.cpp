@@ -1,0 +1,147 @@
+#include "reports/info_page_lines.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+
+#include "reports/degree_sign.h"
+#include "reports/moon_status.h"
+
+namespace {
+
+constexpr int16_t DateTimeX = 40;
+constexpr int16_t DateTimeY = 10;
+constexpr int16_t LongDateX = 237;
+constexpr int16_t LongDateY = 12;
+constexpr int16_t PageX = 5;
+constexpr int16_t LineStep = 15;
+constexpr int16_t GapStep = 30; // a line step with one empty line before it
+
+constexpr int16_t LocationY = 40;
+constexpr int16_t TwilightStartY = 70;
+constexpr int16_t DaylightY = 130;
+constexpr int16_t SunNowY = 160;
+
+constexpr const char* WeekdayAbbrevs[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+constexpr const char* MonthAbbrevs[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+const char* TwilightKindLabel(const Settings& settings) {
+    if (settings.LLTwiCiv != 0) {
+        return "(Civil)       ";
+    }
+    return settings.LLTwiNau != 0 ? "(Nautical)    " : "(Astronomical)";
+}
+
+[[gnu::format(printf, 5, 6)]] void AddLine(InfoPageLines& page, int16_t x, int16_t y,
+                                           PageLineFont font, const char* format, ...) {
+    if (page.Count == MaxPageLines) {
+        return;
+    }
+    PageLine& line = page.Lines[page.Count++];
+    line.X = x;
+    line.Y = y;
+    line.Font = font;
+    va_list values;
+    va_start(values, format);
+    std::vsnprintf(line.Text, sizeof line.Text, format, values);
+    va_end(values);
+}
+
+// The date and time in the asctime layout ("Tue May 10 15:07:33 1994"), from the fields of a
+// wall-clock time that localtime filled.
+void AddDateTimeLine(const std::tm& local, InfoPageLines& page) {
+    const bool named =
+        local.tm_wday >= 0 && local.tm_wday < 7 && local.tm_mon >= 0 && local.tm_mon < 12;
+    AddLine(page, DateTimeX, DateTimeY, PageLineFont::System, "%.3s %.3s%3d %.2d:%.2d:%.2d %lld",
+            named ? WeekdayAbbrevs[local.tm_wday] : "???",
+            named ? MonthAbbrevs[local.tm_mon] : "???", local.tm_mday, local.tm_hour, local.tm_min,
+            local.tm_sec, static_cast<long long>(local.tm_year) + 1900);
+}
+
+void AddSunLines(const Settings& settings, const ObserverLocation& location,
+                 const ClockState& clock, const DailyEphemeris& ephemeris, const SkyTexts& texts,
+                 InfoPageLines& page) {
+    constexpr PageLineFont Fixed = PageLineFont::Fixed;
+    AddLine(page, LongDateX, LongDateY, Fixed, "%s, %s %s%s, %s", clock.WeekdayName,
+            clock.MonthName, clock.DayText, clock.DaySuffix, clock.YearText);
+    AddLine(page, PageX, LocationY, Fixed,
+            "%s - Lng: %d%c %02.2f'%s, Lat: %d%c %02.2f'%s, Alt: %.1f%c", settings.LLCity,
+            settings.LLLongDeg, DegreeSign, std::fabs(settings.LLLongMin), settings.LongHemiLetter,
+            settings.LLLatDeg, DegreeSign, std::fabs(settings.LLLatMin), settings.LatHemiLetter,
+            settings.LLAltitudeNum, location.AltitudeUnit);
+    int16_t y = TwilightStartY;
+    AddLine(page, PageX, y, Fixed, "Twilight start: %s      Sun rise:     %s  Azi: %5.1f%c %s",
+            texts.TwilightStartText, texts.SunRiseText, ephemeris.SunRiseAzimuth, DegreeSign,
+            texts.SunRiseDirectionText);
+    AddLine(page, PageX, y += LineStep, Fixed, "%s  %s Sun transit:  %s  Alt: %5.1f%c %s",
+            TwilightKindLabel(settings), texts.TwilightDurationText, texts.SunTransitText,
+            ephemeris.SunTransitAltitude, DegreeSign, texts.SunTransitHeightText);
+    AddLine(page, PageX, y += LineStep, Fixed,
+            "Twilight end:   %s      Sun set:      %s  Azi: %5.1f%c %s", texts.TwilightEndText,
+            texts.SunSetText, ephemeris.SunSetAzimuth, DegreeSign, texts.SunSetDirectionText);
+    AddLine(page, PageX, DaylightY, Fixed, "Avail Daylight: %s (%s)", texts.DaylightText,
+            texts.DaylightChangeText);
+
+    y = SunNowY;
+    if (texts.SunPositionText[0] != '\0') {
+        if (texts.SunTravelText[0] != '\0') {
+            AddLine(page, PageX, y, Fixed, "The Sun is %s and %s.", texts.SunPositionText,
+                    texts.SunTravelText);
+        } else {
+            AddLine(page, PageX, y, Fixed, "The Sun is %s.", texts.SunPositionText);
+        }
+        AddLine(page, PageX, y += LineStep, Fixed, "(%s; Current %s)", texts.SunSentenceText,
+                texts.SunCoordinatesText);
+    } else {
+        AddLine(page, PageX, y, Fixed, "%s (%s)", texts.SunStateText, texts.SunSentenceText);
+    }
+}
+
+// The Moon's lines, from the line after the Sun's last one at y (pixels) on.
+void AddMoonLines(const DailyEphemeris& ephemeris, const SkyTexts& texts, int16_t y,
+                  InfoPageLines& page) {
+    constexpr PageLineFont Fixed = PageLineFont::Fixed;
+    constexpr double Percent = 100;
+    AddLine(page, PageX, y += GapStep, Fixed, "Moon fraction: %4.1f%% %s  %s",
+            ephemeris.MoonFraction * Percent, texts.WaxWaneText, texts.MoonEventLines[0]);
+    AddLine(page, PageX, y += LineStep, Fixed, "   %s        %s", texts.NextPhaseNameText,
+            texts.MoonEventLines[1]);
+    AddLine(page, PageX, y += LineStep, Fixed, " %s      %s", texts.NextPhaseWhenText,
+            texts.MoonEventLines[2]);
+
+    y += GapStep;
+    if (texts.MoonState == MoonIsUp) {
+        if (texts.MoonTravelText[0] != '\0') {
+            AddLine(page, PageX, y, Fixed, "The Moon is %s and %s.", texts.MoonPositionText,
+                    texts.MoonTravelText);
+        } else {
+            AddLine(page, PageX, y, Fixed, "The Moon is %s.", texts.MoonPositionText);
+        }
+        AddLine(page, PageX, y += LineStep, Fixed, "(%s; Current %s)", texts.MoonSentenceText,
+                texts.MoonCoordinatesText);
+    } else {
+        AddLine(page, PageX, y, Fixed, "%s (%s)", texts.MoonStateText, texts.MoonSentenceText);
+    }
+
+    AddLine(page, PageX, y += GapStep, Fixed, "Moon Phase.....: %s", texts.PhaseNameText);
+    AddLine(page, PageX, y += LineStep, Fixed, "Moon is Visible: %s", texts.VisibilityText);
+    AddLine(page, PageX, y += LineStep, Fixed, "Age of Moon....: %s     Orbit position: %3.2f%c",
+            texts.MoonAgeText, ephemeris.OrbitPosition, DegreeSign);
+    AddLine(page, PageX, y += GapStep, Fixed, "%s   %s", texts.PhaseListLines[0],
+            texts.PhaseListLines[1]);
+    AddLine(page, PageX, y += LineStep, Fixed, "%s   %s", texts.PhaseListLines[2],
+            texts.PhaseListLines[3]);
+    AddLine(page, PageX, y += LineStep, Fixed, "%s", texts.PhaseListLines[4]);
+}
+
+} // namespace
+
+void BuildInfoPageLines(const Settings& settings, const ObserverLocation& location,
+                        const ClockState& clock, const DailyEphemeris& ephemeris,
+                        const SkyTexts& texts, InfoPageLines& page) {
+    page.Count = 0;
+    AddDateTimeLine(clock.LocalTime, page);
+    AddSunLines(settings, location, clock, ephemeris, texts, page);
+    AddMoonLines(ephemeris, texts, page.Lines[page.Count - 1].Y, page);
+}

@@ -1,0 +1,232 @@
+// The Moon's day (rise, transit and set by the solver of Meeus, Astronomical Algorithms,
+// ch. 15, fed with the positions of Meeus, Astronomical Formulae for Calculators), the
+// principal phases around it and their texts.
+#include "reports/moon_report.h"
+
+#include <cstdio>
+
+#include "astro/horizon.h"
+#include "astro/moon_phase.h"
+#include "reports/degree_sign.h"
+#include "reports/moon_age.h"
+#include "reports/sky_vocabulary.h"
+#include "reports/time_format.h"
+
+namespace {
+
+constexpr double HoursPerDay = 24;
+// Added to a phase instant before its local date and time are taken, in days (30 seconds).
+constexpr double PhaseRoundingDays = 1.0 / 2880;
+// The phase list starts at a New Moon found by stepping back from local midnight in steps
+// of this many days; each step passes one or two principal phases, so a few steps suffice
+// and the bound only keeps the search finite.
+constexpr double PhaseSearchStepDays = 8;
+constexpr int MaxPhaseSearchSteps = 8;
+// Days after a phase instant from which the next principal phase is searched.
+constexpr double NextPhaseSearchDays = 1;
+
+struct PhaseNames {
+    const char* Next; // NextPhaseNameText, 18 characters
+    const char* List; // a PhaseListLines entry, 13 characters
+};
+
+// Indexed by PhaseKind.
+constexpr PhaseNames PhaseNamesOfKind[] = {
+    {"    New Moon      ", "New Moon     "},
+    {"First Quarter Moon", "First Quarter"},
+    {"   Full Moon      ", "Full Moon    "},
+    {"Last Quarter Moon ", "Last Quarter "},
+};
+
+const PhaseNames& NamesOf(PhaseKind kind) {
+    return PhaseNamesOfKind[static_cast<int>(kind)];
+}
+
+double Wrapped(double dayFraction) {
+    return dayFraction > 1 ? dayFraction - 1 : dayFraction;
+}
+
+// "on 05/10/94 at  3:07pm": the local date and the local time to the minute of a phase
+// instant (UT Julian day), utOffsetHours being the hours to add to local time to get UT.
+void FormatPhaseMoment(const Settings& settings, double utOffsetHours, JulianDay phase, char* text,
+                       size_t capacity) {
+    int16_t year = 0;
+    int16_t month = 0;
+    int16_t day = 0;
+    double hours = 0;
+    DateFromJulianDay(phase - utOffsetHours / HoursPerDay + PhaseRoundingDays, year, month, day,
+                      hours);
+    char date[DateTextCapacity];
+    FormatDate(month, day, year, date, sizeof date);
+    char time[ClockTimeCapacity];
+    FormatShortTime(settings, hours, time, sizeof time);
+    std::snprintf(text, capacity, "on %s at %s", date, time);
+}
+
+enum class MoonEvent : uint8_t { Rise, Transit, Set };
+
+// The events of each order code, in the order MoonEventLines lists them.
+constexpr MoonEvent EventsInOrder[][MoonEventLineCount] = {
+    {MoonEvent::Rise, MoonEvent::Transit, MoonEvent::Set},
+    {MoonEvent::Transit, MoonEvent::Set, MoonEvent::Rise},
+    {MoonEvent::Set, MoonEvent::Rise, MoonEvent::Transit},
+};
+
+// What one Moon line shows: the label, the time (day fraction), the angle with its format
+// and word, and what stands in place of time and angle when the event does not happen
+// (nullptr: the event is always shown with its time).
+struct EventLine {
+    const char* Label;
+    double Time;
+    const char* AngleFormat;
+    double Angle;
+    const char* Word;
+    const char* Absent;
+};
+
+EventLine LineOf(MoonEvent event, const DailyEphemeris& ephemeris) {
+    switch (event) {
+    case MoonEvent::Rise:
+        return {"Moon rise   : ",
+                ephemeris.MoonRise,
+                "  Azi: %5.1f%c %s",
+                ephemeris.MoonRiseAzimuth,
+                CompassWord(ephemeris.MoonRiseAzimuth),
+                NoMoonriseText};
+    case MoonEvent::Transit:
+        return {"Moon transit: ",
+                ephemeris.MoonTransit,
+                "  Alt: %5.1f%c %s",
+                ephemeris.MoonTransitAltitude,
+                TransitHeightWord(ephemeris.MoonTransitAltitude),
+                nullptr};
+    case MoonEvent::Set:
+        break;
+    }
+    return {"Moon set    : ",
+            ephemeris.MoonSet,
+            "  Azi: %5.1f%c %s",
+            ephemeris.MoonSetAzimuth,
+            CompassWord(ephemeris.MoonSetAzimuth),
+            NoMoonsetText};
+}
+
+void FormatEventLine(const Settings& settings, const EventLine& line, char* text, size_t capacity) {
+    if (line.Absent != nullptr && !MoonEventHappens(line.Time)) {
+        std::snprintf(text, capacity, "%s%s", line.Label, line.Absent);
+        return;
+    }
+    char time[ClockTimeCapacity];
+    ClockParts parts{};
+    FormatLongTime(settings, HoursPerDay * line.Time, time, sizeof time, parts);
+    char position[MoonEventLineCapacity];
+    std::snprintf(position, sizeof position, line.AngleFormat, line.Angle, DegreeSign, line.Word);
+    std::snprintf(text, capacity, "%s%s%s", line.Label, time, position);
+}
+
+} // namespace
+
+bool MoonEventHappens(double dayFraction) {
+    return IsClockTime(HoursPerDay * dayFraction);
+}
+
+MoonDayEvents ArrangeMoonEvents(double rise, double transit, double set, double prevTransit,
+                                double prevSet) {
+    MoonDayEvents day{Wrapped(rise), Wrapped(transit), Wrapped(set), RiseTransitSetOrder};
+    if (MoonEventHappens(day.Rise)) {
+        if (day.Transit < day.Rise) {
+            day.Transit = prevTransit;
+        }
+        if (MoonEventHappens(day.Set) && day.Set < day.Rise) {
+            day.Set = prevSet;
+        }
+    }
+    if (day.Transit < day.Rise) {
+        day.Order = TransitSetRiseOrder;
+    } else if (day.Set < day.Transit) {
+        day.Order = SetRiseTransitOrder;
+    }
+    return day;
+}
+
+void ComputeMoonEvents(const Settings& settings, const ClockState& clock,
+                       const ObserverLocation& location, DailyEphemeris& ephemeris) {
+    ephemeris.SiderealDegrees =
+        LocalMidnightSiderealDegrees(ephemeris.DateJulianDay, clock.UtOffsetHours);
+    const DayPositions moon = MoonDayPositions(ephemeris.MidnightJulianDay - 1);
+    const RiseTransitSet events =
+        SolveDay(MoonStandardAltitude(moon.Parallax[1]) + ephemeris.HorizonDip,
+                 ephemeris.SiderealDegrees, location, moon);
+
+    MoonIllumination(ephemeris.MidnightJulianDay + clock.DayFraction, ephemeris.MoonFraction,
+                     ephemeris.OrbitPosition);
+    PhaseKind kind = PhaseKind::NewMoon;
+    NextPrincipalPhase(ephemeris.MidnightJulianDay, ephemeris.NextPhaseJulianDay, kind);
+    ephemeris.NextPhaseKind = static_cast<int16_t>(kind);
+
+    ephemeris.MoonRiseAzimuth = events.RiseAzimuth;
+    ephemeris.MoonTransitAltitude =
+        ApplyRefraction(events.TransitAltitude, settings.LLAtRefrac != 0);
+    ephemeris.MoonSetAzimuth = events.SetAzimuth;
+    const MoonDayEvents day =
+        ArrangeMoonEvents(events.Rise + settings.LLEastOb * SecondInDays, events.Transit,
+                          events.Set - settings.LLWestOb * SecondInDays, ephemeris.PrevMoonTransit,
+                          ephemeris.PrevMoonSet);
+    ephemeris.MoonRise = day.Rise;
+    ephemeris.MoonTransit = day.Transit;
+    ephemeris.MoonSet = day.Set;
+    ephemeris.MoonEventOrder = day.Order;
+}
+
+void FormatMoonEventLines(const Settings& settings, const DailyEphemeris& ephemeris,
+                          SkyTexts& texts) {
+    const uint8_t order =
+        ephemeris.MoonEventOrder <= SetRiseTransitOrder ? ephemeris.MoonEventOrder : 0;
+    for (int i = 0; i < MoonEventLineCount; ++i) {
+        FormatEventLine(settings, LineOf(EventsInOrder[order][i], ephemeris),
+                        texts.MoonEventLines[i], sizeof texts.MoonEventLines[i]);
+    }
+    FormatShortTime(settings, HoursPerDay * ephemeris.MoonRise, texts.MoonRiseShortText,
+                    sizeof texts.MoonRiseShortText);
+    FormatShortTime(settings, HoursPerDay * ephemeris.MoonSet, texts.MoonSetShortText,
+                    sizeof texts.MoonSetShortText);
+}
+
+void FormatNextPhase(const Settings& settings, const ClockState& clock,
+                     const DailyEphemeris& ephemeris, SkyTexts& texts) {
+    std::snprintf(texts.NextPhaseNameText, sizeof texts.NextPhaseNameText, "%s",
+                  NamesOf(static_cast<PhaseKind>(ephemeris.NextPhaseKind)).Next);
+    FormatPhaseMoment(settings, clock.UtOffsetHours, ephemeris.NextPhaseJulianDay,
+                      texts.NextPhaseWhenText, sizeof texts.NextPhaseWhenText);
+}
+
+void ComputePhaseList(const Settings& settings, const ClockState& clock,
+                      const DailyEphemeris& ephemeris, SkyTexts& texts) {
+    JulianDay phase = 0;
+    PhaseKind kind = PhaseKind::NewMoon;
+    for (int step = 1; step <= MaxPhaseSearchSteps; ++step) {
+        NextPrincipalPhase(ephemeris.MidnightJulianDay - PhaseSearchStepDays * step, phase, kind);
+        if (kind == PhaseKind::NewMoon) {
+            break;
+        }
+    }
+    for (int i = 0; i < PhaseListLineCount; ++i) {
+        if (i > 0) {
+            NextPrincipalPhase(phase + NextPhaseSearchDays, phase, kind);
+        }
+        char* line = texts.PhaseListLines[i];
+        const size_t named = static_cast<size_t>(
+            std::snprintf(line, PhaseListLineCapacity, "%s ", NamesOf(kind).List));
+        FormatPhaseMoment(settings, clock.UtOffsetHours, phase, line + named,
+                          PhaseListLineCapacity - named);
+    }
+}
+
+void ComputeMoonDay(const Settings& settings, const ClockState& clock,
+                    const ObserverLocation& location, DailyEphemeris& ephemeris, SkyTexts& texts) {
+    ComputeMoonEvents(settings, clock, location, ephemeris);
+    FormatMoonEventLines(settings, ephemeris, texts);
+    FormatNextPhase(settings, clock, ephemeris, texts);
+    ComputePhaseList(settings, clock, ephemeris, texts);
+    ClassifyMoonAge(ephemeris, texts);
+}

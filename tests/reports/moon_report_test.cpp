@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "astro/julian_day.h"
+#include "astro/moon_phase.h"
+#include "reports/moon_report.h"
+#include "reports/sky_texts.h"
+#include "sky_day.h"
+
+namespace {
+
+constexpr double Hour = 1.0 / 24;
+constexpr double Minute = Hour / 60;
+constexpr double Second = Minute / 60;
+
+Settings ClockSettings(bool twentyFourHour) {
+    Settings settings{};
+    settings.LL24Hour = twentyFourHour ? 1 : 0;
+    return settings;
+}
+
+} // namespace
+
+TEST(ArrangeMoonEvents, WrapsReplacesAndOrdersTheDaysEvents) {
+    struct Case {
+        const char* What;
+        double Rise, Transit, Set, PrevTransit, PrevSet;
+        MoonDayEvents Expected;
+    };
+    const Case cases[] = {
+        {"set after midnight wraps below the rise and is replaced",
+         0.62,
+         0.90,
+         1.15,
+         0.5,
+         0.12,
+         {0.62, 0.90, 0.12, SetRiseTransitOrder}},
+        {"events in their natural order",
+         0.30,
+         0.55,
+         0.80,
+         0.5,
+         0.1,
+         {0.30, 0.55, 0.80, RiseTransitSetOrder}},
+        {"transit and set before the rise take the previous day's",
+         0.85,
+         0.10,
+         0.40,
+         0.07,
+         0.37,
+         {0.85, 0.07, 0.37, TransitSetRiseOrder}},
+        {"a previous transit after the following midnight stays as it is",
+         0.877,
+         0.013,
+         0.19,
+         1.013,
+         0.16,
+         {0.877, 1.013, 0.16, SetRiseTransitOrder}},
+        {"Moon below all day: nothing replaced",
+         -99,
+         0.5,
+         -99,
+         0.4,
+         0.3,
+         {-99, 0.5, -99, SetRiseTransitOrder}},
+        {"Moon above all day: codes wrap once, nothing replaced",
+         99,
+         0.5,
+         99,
+         0.4,
+         0.3,
+         {98, 0.5, 98, TransitSetRiseOrder}},
+        {"a set that does not happen is not replaced",
+         0.6,
+         0.9,
+         -99,
+         0.4,
+         0.3,
+         {0.6, 0.9, -99, SetRiseTransitOrder}},
+        {"a rise that does not happen replaces nothing",
+         -99,
+         0.2,
+         0.5,
+         0.1,
+         0.4,
+         {-99, 0.2, 0.5, RiseTransitSetOrder}},
+    };
+    for (const Case& c : cases) {
+        const MoonDayEvents day =
+            ArrangeMoonEvents(c.Rise, c.Transit, c.Set, c.PrevTransit, c.PrevSet);
+        EXPECT_NEAR(day.Rise, c.Expected.Rise, 1e-12) << c.What;
+        EXPECT_NEAR(day.Transit, c.Expected.Transit, 1e-12) << c.What;
+        EXPECT_NEAR(day.Set, c.Expected.Set, 1e-12) << c.What;
+        EXPECT_EQ(day.Order, c.Expected.Order) << c.What;
+    }
+}
+
+TEST(MoonEventLines, FollowTheOrderCodeInBothClockForms) {
+    DailyEphemeris ephemeris{};
+    ephemeris.MoonRise = 15 * Hour + 7 * Minute + 55 * Second;
+    ephemeris.MoonRiseAzimuth = 105.0;
+    ephemeris.MoonTransit = 21 * Hour + 40 * Minute + 2 * Second;
+    ephemeris.MoonTransitAltitude = 41.7;
+    ephemeris.MoonSet = 4 * Hour + 2 * Minute;
+    ephemeris.MoonSetAzimuth = 250.04;
+
+    const std::string rise12 = "Moon rise   :  3:07:55pm  Azi: 105.0\xB0 ESE";
+    const std::string transit12 = "Moon transit:  9:40:02pm  Alt:  41.7\xB0 Mid-Sky";
+    const std::string set12 = "Moon set    :  4:02:00am  Azi: 250.0\xB0 WSW";
+    const std::string rise24 = "Moon rise   : 15:07:55  Azi: 105.0\xB0 ESE";
+    const std::string transit24 = "Moon transit: 21:40:02  Alt:  41.7\xB0 Mid-Sky";
+    const std::string set24 = "Moon set    : 04:02:00  Azi: 250.0\xB0 WSW";
+    struct Case {
+        uint8_t Order;
+        bool TwentyFourHour;
+        std::string Lines[MoonEventLineCount];
+    };
+    const Case cases[] = {
+        {RiseTransitSetOrder, false, {rise12, transit12, set12}},
+        {TransitSetRiseOrder, false, {transit12, set12, rise12}},
+        {SetRiseTransitOrder, false, {set12, rise12, transit12}},
+        {SetRiseTransitOrder, true, {set24, rise24, transit24}},
+    };
+    for (const Case& c : cases) {
+        ephemeris.MoonEventOrder = c.Order;
+        SkyTexts texts{};
+        FormatMoonEventLines(ClockSettings(c.TwentyFourHour), ephemeris, texts);
+        for (int i = 0; i < MoonEventLineCount; ++i) {
+            EXPECT_EQ(texts.MoonEventLines[i], c.Lines[i]) << int{c.Order} << " line " << i;
+        }
+        EXPECT_STREQ(texts.MoonRiseShortText, c.TwentyFourHour ? "15:08  " : " 3:08pm");
+        EXPECT_STREQ(texts.MoonSetShortText, c.TwentyFourHour ? "04:02  " : " 4:02am");
+    }
+}
+
+TEST(MoonEventLines, NameARiseOrSetThatDoesNotHappen) {
+    const std::string rise = "Moon rise   : no moonrise today";
+    const std::string transit = "Moon transit: 12:00:00pm  Alt:   5.0\xB0 Rising";
+    const std::string set = "Moon set    : no moonset today";
+    struct Case {
+        double Code; // the solver's rise and set
+        const char* ShortText;
+        std::string Lines[MoonEventLineCount];
+    };
+    const Case cases[] = {
+        {-99, "--:--  ", {set, rise, transit}}, // below all day: the codes order as times
+        {99, "++:++  ", {transit, set, rise}},  // above all day
+    };
+    for (const Case& c : cases) {
+        const MoonDayEvents day = ArrangeMoonEvents(c.Code, 0.5, c.Code, 0.4, 0.3);
+        DailyEphemeris ephemeris{};
+        ephemeris.MoonRise = day.Rise;
+        ephemeris.MoonTransit = day.Transit;
+        ephemeris.MoonSet = day.Set;
+        ephemeris.MoonEventOrder = day.Order;
+        ephemeris.MoonRiseAzimuth = ephemeris.MoonSetAzimuth = -1;
+        ephemeris.MoonTransitAltitude = 5;
+        SkyTexts texts{};
+        FormatMoonEventLines(ClockSettings(false), ephemeris, texts);
+        for (int i = 0; i < MoonEventLineCount; ++i) {
+            EXPECT_EQ(texts.MoonEventLines[i], c.Lines[i]) << c.Code << " line " << i;
+        }
+        EXPECT_STREQ(texts.MoonRiseShortText, c.ShortText);
+        EXPECT_STREQ(texts.MoonSetShortText, c.ShortText);
+    }
+}
+
+TEST(NextPhase, NamesTheKindAndTheLocalMinuteAfterTheInstant) {
+    struct Case {
+        PhaseKind Kind;
+        double LocalHours; // on 9 May 1994, four hours behind UT
+        const char* Name;
+        const char* When;
+    };
+    const Case cases[] = {
+        {PhaseKind::NewMoon, 23 + 59.0 / 60 + 45.0 / 3600, "    New Moon      ",
+         "on 05/10/94 at 12:00am"},
+        {PhaseKind::FirstQuarter, 15 + 7.0 / 60 + 20.0 / 3600, "First Quarter Moon",
+         "on 05/09/94 at  3:08pm"},
+        {PhaseKind::FullMoon, 6 + 10.0 / 3600, "   Full Moon      ", "on 05/09/94 at  6:01am"},
+        {PhaseKind::LastQuarter, 12 + 10.0 / 3600, "Last Quarter Moon ", "on 05/09/94 at 12:01pm"},
+    };
+    for (const Case& c : cases) {
+        ClockState clock{};
+        clock.UtOffsetHours = 4;
+        DailyEphemeris ephemeris{};
+        ephemeris.NextPhaseJulianDay = JulianDayFromDate(1994, 5, 9, c.LocalHours + 4);
+        ephemeris.NextPhaseKind = static_cast<int16_t>(c.Kind);
+        SkyTexts texts{};
+        FormatNextPhase(ClockSettings(false), clock, ephemeris, texts);
+        EXPECT_STREQ(texts.NextPhaseNameText, c.Name);
+        EXPECT_STREQ(texts.NextPhaseWhenText, c.When);
+    }
+}
+
+// The phases of May and June 1994 (UT, Greenwich), with the time of each phase as the
+// almanacs give it to the minute. The older lunation theory the program uses differs from
+// them by up to two minutes, and the shown minute is the instant's plus one, truncated.
+TEST(PhaseList, IsANewMoonAndTheFourPrincipalPhasesAfterIt) {
+    SkyDay sky = DefaultPlaceOn(1994, 5, 20, 0, 0);
+    sky.Ephemeris.MidnightJulianDay = JulianDayFromDate(1994, 5, 20, 0);
+    ComputePhaseList(sky.UserSettings, sky.Clock, sky.Ephemeris, sky.Texts);
+
+    struct Expected {
+        const char* Prefix;
+        int Hour, Minute; // UT
+    };
+    const Expected phases[PhaseListLineCount] = {
+        {"New Moon      on 05/10/94 at ", 17, 7}, {"First Quarter on 05/18/94 at ", 12, 50},
+        {"Full Moon     on 05/25/94 at ", 3, 39}, {"Last Quarter  on 06/01/94 at ", 4, 2},
+        {"New Moon      on 06/09/94 at ", 8, 26},
+    };
+    for (int i = 0; i < PhaseListLineCount; ++i) {
+        const std::string line = sky.Texts.PhaseListLines[i];
+        ASSERT_EQ(line.rfind(phases[i].Prefix, 0), 0u) << line;
+        EXPECT_EQ(line.size(), 36u) << line;
+        const int shown = ShownSeconds(line.substr(29));
+        const int expected = phases[i].Hour * 3600 + (phases[i].Minute + 1) * 60;
+        EXPECT_LE(std::abs(shown - expected), 3 * 60) << line;
+    }
+}
+
+TEST(PhaseList, StartsAtTheNewMoonFoundFromEightDaysBack) {
+    // From 12 May 1994 eight days back is 4 May, and the next phase from there is the New
+    // Moon of 10 May, two days before the day.
+    SkyDay sky = DefaultPlaceOn(1994, 5, 12, 0, 0);
+    sky.Ephemeris.MidnightJulianDay = JulianDayFromDate(1994, 5, 12, 0);
+    ComputePhaseList(sky.UserSettings, sky.Clock, sky.Ephemeris, sky.Texts);
+    EXPECT_EQ(std::string(sky.Texts.PhaseListLines[0]).rfind("New Moon      on 05/10/94", 0), 0u)
+        << sky.Texts.PhaseListLines[0];
+}
