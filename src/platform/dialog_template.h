@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/message_box.h" // IDOK
+
 // The kinds of control a template can hold. The custom controls of the dialog class "bordlg"
 // (check boxes, radio buttons, shaded frames, the bitmap button and the custom static text)
 // are drawn in that class's sculpted look.
@@ -52,9 +54,8 @@ inline constexpr unsigned long BS_DEFPUSHBUTTON = 0x0001;
 // The dialog class of the custom-control library: a grey sculpted dialog background.
 inline constexpr char BorDlgClass[] = "bordlg";
 
-// The id of the confirm button of every dialog, and the id of controls that have none
-// (labels, frames, icons): the dialog procedure never addresses them.
-inline constexpr int IDOK = 1;
+// The id of controls that have none (labels, frames, icons): the dialog procedure never
+// addresses them. The confirm button of every dialog has the id IDOK.
 inline constexpr int IDC_STATIC = -1;
 
 // One control: kind, id, caption (Windows-1252; for an icon, the icon resource's name), its
