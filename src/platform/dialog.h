@@ -9,12 +9,12 @@
 //
 // Messages sent to the dialog procedure:
 //   WM_INITDIALOG  once, after every control exists and before the dialog is shown;
-//                  wParam is the control that will have the focus, lParam is 0. Returning
-//                  nonzero leaves that focus as it is.
+//                  wParam is the first control with WS_TABSTOP (the one that gets the
+//                  focus when the procedure returns nonzero), lParam is 0.
 //   WM_COMMAND     a control was used: LOWORD(wParam) is the control's id, HIWORD(wParam)
-//                  the notification (BN_CLICKED, which is 0, or CBN_SELCHANGE), lParam the
-//                  control's handle. A click therefore arrives with wParam equal to the id.
-//                  Escape arrives as wParam IDCANCEL with lParam 0.
+//                  the notification (BN_CLICKED, which is 0), lParam the control's handle.
+//                  A click therefore arrives with wParam equal to the id. Escape arrives as
+//                  wParam IDCANCEL with lParam 0.
 // The procedure returns nonzero for a message it handled, 0 otherwise; nothing else is done
 // with an unhandled message.
 //
@@ -32,9 +32,9 @@
 using DLGPROC = int (*)(HWND dialog, unsigned message, WPARAM wParam, LPARAM lParam);
 
 // Runs the modal dialog of the program's template templateName (compared without regard to
-// case) over owner (null for none; the owner stays disabled while the dialog is open) until
-// the procedure calls EndDialog, and returns the result given there. Messages posted to the
-// program's windows are dispatched meanwhile, so their timers keep ticking. Returns -1 when
+// case) over owner (null for none; no window of the program takes input while the dialog is
+// open) until the procedure calls EndDialog, and returns the result given there. Messages posted to
+// the program's windows are dispatched meanwhile, so their timers keep ticking. Returns -1 when
 // there is no template of that name or no procedure. instance is unused.
 int DialogBox(HINSTANCE instance, const char* templateName, HWND owner, DLGPROC procedure);
 
@@ -63,12 +63,6 @@ inline constexpr unsigned WM_SETTEXT = 0x000C;
 // characters and a NUL; returns the number of characters copied (0 and nothing written when
 // wParam is 0).
 inline constexpr unsigned WM_GETTEXT = 0x000D;
-// Returns the length of the text in characters.
-inline constexpr unsigned WM_GETTEXTLENGTH = 0x000E;
-
-// Edit messages.
-// wParam = the most characters the user may type (0: no limit beyond the layer's 32767).
-inline constexpr unsigned EM_LIMITTEXT = 0x00C5;
 
 // Check box and radio button messages; states are BST_UNCHECKED or BST_CHECKED.
 inline constexpr unsigned BM_GETCHECK = 0x00F0; // returns the state
@@ -105,6 +99,6 @@ inline constexpr unsigned CB_SELECTSTRING = 0x014D;
 // index, or CB_ERR when the selection was cleared.
 inline constexpr unsigned CB_SETCURSEL = 0x014E;
 
-// WM_COMMAND notifications, in HIWORD(wParam).
-inline constexpr unsigned BN_CLICKED = 0;    // a button, check box or radio button was clicked
-inline constexpr unsigned CBN_SELCHANGE = 1; // the user chose another entry of a list
+// The WM_COMMAND notification of a click on a button, check box or radio button, in
+// HIWORD(wParam).
+inline constexpr unsigned BN_CLICKED = 0;
