@@ -16,6 +16,11 @@
 // in QT_QPA_PLATFORM) for tests that have no RunPlatformProgram around them.
 void EnsurePlatformApplication();
 
+// Ends the application EnsurePlatformApplication made, after ResetPlatformForTest, so that
+// the desktop's libraries let go of what they hold before the test program ends (the
+// test environment of tests/qt_support calls it after the last test).
+void EndPlatformApplication();
+
 // Destroys every window still alive, without messages, and forgets the window classes,
 // queued messages, the quit request, recorded message boxes, sounds and opened documents;
 // message boxes are shown again, the data folders and timers are back to normal. For the
@@ -30,6 +35,7 @@ struct MessageBoxRecord {
     unsigned Type;       // MB_ flags
 };
 // From now on message boxes are not shown: each is recorded and returns button (IDOK...).
+// Button 0 shows them again.
 void AnswerMessageBoxesWith(int button);
 // The message boxes recorded since the last call, oldest first.
 std::vector<MessageBoxRecord> TakeMessageBoxes();

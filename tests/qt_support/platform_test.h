@@ -3,7 +3,8 @@
 // desktop application once, answers message boxes with OK unless the test says otherwise
 // (a shown box would wait for a user), and puts the layer back to its starting state after
 // each test. CreateTestWindow gives a window whose procedure records every message it
-// receives and then lets Respond (by default DefWindowProc) handle it.
+// receives and then lets Respond (by default DefWindowProc) handle it. After the last test
+// the application is ended, so that the desktop's libraries release what they hold.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,6 +24,14 @@ struct ReceivedMessage {
     WPARAM WParam;
     LPARAM LParam;
 };
+
+class PlatformEnvironment : public ::testing::Environment {
+  public:
+    void TearDown() override { EndPlatformApplication(); }
+};
+
+inline ::testing::Environment* const kPlatformEnvironment =
+    ::testing::AddGlobalTestEnvironment(new PlatformEnvironment);
 
 class PlatformTest : public ::testing::Test {
   protected:

@@ -120,7 +120,7 @@ void MessageBeep(unsigned /*type*/) {
 }
 
 void AnswerMessageBoxesWith(int button) {
-    Boxes().Answer = button;
+    Boxes().Answer = button == 0 ? std::nullopt : std::optional<int>(button);
 }
 
 std::vector<MessageBoxRecord> TakeMessageBoxes() {

@@ -2,10 +2,12 @@
 // desktop application goes, and for the end of a test. Qt-side only.
 #pragma once
 
-// Destroys the windows without messages, forgets the window classes, stops the timers,
-// empties the queue, and lets Qt delete the widgets at once.
+// Destroys the windows without messages, forgets the window classes, stops the timers and
+// the sound, empties the queue, and lets Qt delete the widgets at once.
 void ReleasePlatformState();
 
+// Stops the sound playing, if any.
+void StopPlayingSound();
 // Message boxes are shown again and nothing is recorded.
 void ResetMessageBoxes();
 // The desktop requests recorded so far are forgotten.

@@ -18,6 +18,12 @@
 
 namespace {
 
+// The application EnsurePlatformApplication made, until EndPlatformApplication.
+QApplication*& TestApplication() {
+    static QApplication* application = nullptr;
+    return application;
+}
+
 WindowPicture PictureOf(const QImage& image) {
     const QImage plain = image.convertToFormat(QImage::Format_ARGB32);
     WindowPicture picture{plain.width(), plain.height(), {}};
@@ -69,10 +75,16 @@ void EnsurePlatformApplication() {
     static int argc = 1;
     static char name[] = "tidewell-test";
     static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv); // lives as long as the test program
+    TestApplication() = new QApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     KeepDocumentsOffDesktop(true);
     StartDesktopWatches();
+}
+
+void EndPlatformApplication() {
+    ResetPlatformForTest();
+    delete TestApplication();
+    TestApplication() = nullptr;
 }
 
 void ResetPlatformForTest() {

@@ -17,6 +17,7 @@ void ReleasePlatformState() {
     DestroyAllWindowsSilently();
     ForgetWindowClasses();
     ResetTimers();
+    StopPlayingSound();
     ClearMessageQueue();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

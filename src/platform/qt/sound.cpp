@@ -7,6 +7,7 @@
 #include "platform/data_files.h"
 #include "platform/qt/ansi_text.h"
 #include "platform/qt/desktop_requests.h"
+#include "platform/qt/platform_reset.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ QSoundEffect*& PlayingSound() {
     return sound;
 }
 
+} // namespace
+
 void StopPlayingSound() {
     if (QSoundEffect* sound = PlayingSound()) {
         sound->stop();
@@ -22,8 +25,6 @@ void StopPlayingSound() {
         PlayingSound() = nullptr;
     }
 }
-
-} // namespace
 
 bool sndPlaySound(const char* name, unsigned flags) {
     const bool beepInstead = (flags & SND_NODEFAULT) == 0;

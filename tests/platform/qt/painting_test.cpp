@@ -1,0 +1,188 @@
+// Painting: WM_PAINT at once or from the loop, the persistent picture, the paint part, the
+// minimized picture's transparency and its erase, and the window icon that follows it.
+#include "platform/gdi.h"
+#include "platform/message_loop.h"
+#include "platform/painting.h"
+#include "qt_support/platform_test.h"
+
+namespace {
+
+constexpr std::uint32_t kTransparent = 0x00000000;
+constexpr std::uint32_t kOpaqueRed = 0xFFFF0000;
+constexpr std::uint32_t kOpaqueBlue = 0xFF0000FF;
+
+// What the test's painter draws on the next paints: a filled rectangle in a colour, or
+// nothing; and what each paint was told.
+struct PaintOrder {
+    bool Draw = false;
+    RECT Box{};
+    COLORREF Color = 0;
+    bool EraseIcon = false;
+    std::vector<PAINTSTRUCT> Seen;
+};
+
+PaintOrder& Order() {
+    static PaintOrder order;
+    return order;
+}
+
+LRESULT Painter(HWND window, unsigned message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_PAINT) {
+        return DefWindowProc(window, message, wParam, lParam);
+    }
+    PAINTSTRUCT paint;
+    HDC context = BeginPaint(window, &paint);
+    Order().Seen.push_back(paint);
+    if (Order().EraseIcon) {
+        DefWindowProc(window, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(context), 0);
+    }
+    if (Order().Draw) {
+        HBRUSH brush = CreateSolidBrush(Order().Color);
+        HGDIOBJ oldBrush = SelectObject(context, brush);
+        HGDIOBJ oldPen = SelectObject(context, GetStockObject(NULL_PEN));
+        const RECT& box = Order().Box;
+        Rectangle(context, box.left, box.top, box.right, box.bottom);
+        SelectObject(context, oldPen);
+        SelectObject(context, oldBrush);
+        DeleteObject(brush);
+    }
+    EndPaint(window, &paint);
+    return 0;
+}
+
+class PaintingTest : public PlatformTest {
+  protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        Order() = PaintOrder{};
+        Respond = Painter;
+    }
+
+    // Makes the next paints draw box in color (or nothing).
+    static void DrawNext(RECT box, COLORREF color) {
+        Order().Draw = true;
+        Order().Box = box;
+        Order().Color = color;
+    }
+    static void DrawNothingNext() { Order().Draw = false; }
+};
+
+TEST_F(PaintingTest, UpdateWindowPaintsAtOnceOnlyWhenSomethingIsInvalid) {
+    HWND window = CreateTestWindow(WS_SYSMENU | WS_VISIBLE, 10, 20, 100, 80);
+    UpdateWindow(window); // the first showing invalidated it all
+    ASSERT_EQ(CountOf(WM_PAINT), 1);
+    UpdateWindow(window);
+    EXPECT_EQ(CountOf(WM_PAINT), 1);
+    InvalidateRect(window, nullptr, false);
+    UpdateWindow(window);
+    EXPECT_EQ(CountOf(WM_PAINT), 2);
+}
+
+TEST_F(PaintingTest, WhatIsNotRedrawnStays) {
+    HWND window = CreateTestWindow(WS_SYSMENU | WS_VISIBLE, 10, 20, 100, 80);
+    DrawNext({10, 10, 20, 20}, RGB(255, 0, 0));
+    UpdateWindow(window);
+    DrawNext({50, 50, 60, 60}, RGB(0, 0, 255));
+    InvalidateRect(window, nullptr, true);
+    UpdateWindow(window);
+    DrawNothingNext();
+    InvalidateRect(window, nullptr, true);
+    UpdateWindow(window);
+    const WindowPicture picture = ReadWindowPicture(window);
+    ASSERT_EQ(picture.Width, 100);
+    ASSERT_EQ(picture.Height, 80);
+    EXPECT_EQ(picture.At(10, 10), kOpaqueRed);
+    EXPECT_EQ(picture.At(19, 19), kOpaqueRed);
+    EXPECT_NE(picture.At(20, 20), kOpaqueRed); // right and bottom edges are outside
+    EXPECT_EQ(picture.At(55, 55), kOpaqueBlue);
+    EXPECT_EQ(CountOf(WM_PAINT), 3);
+}
+
+TEST_F(PaintingTest, ThePaintPartIsWhatWasInvalidatedAndEraseIsPassedOn) {
+    HWND window = CreateTestWindow(WS_SYSMENU | WS_VISIBLE, 10, 20, 100, 80);
+    UpdateWindow(window);
+    RECT first{5, 6, 15, 16};
+    RECT second{40, 2, 50, 8};
+    InvalidateRect(window, &first, false);
+    InvalidateRect(window, &second, false);
+    UpdateWindow(window);
+    RECT beyond{90, 70, 500, 500};
+    InvalidateRect(window, &beyond, true);
+    UpdateWindow(window);
+    ASSERT_EQ(Order().Seen.size(), 3u);
+    const PAINTSTRUCT& whole = Order().Seen[0];
+    EXPECT_TRUE(whole.fErase);
+    EXPECT_EQ(whole.rcPaint.right, 100);
+    EXPECT_EQ(whole.rcPaint.bottom, 80);
+    const PAINTSTRUCT& both = Order().Seen[1];
+    EXPECT_FALSE(both.fErase);
+    EXPECT_EQ(both.rcPaint.left, 5);
+    EXPECT_EQ(both.rcPaint.top, 2);
+    EXPECT_EQ(both.rcPaint.right, 50);
+    EXPECT_EQ(both.rcPaint.bottom, 16);
+    const PAINTSTRUCT& clipped = Order().Seen[2];
+    EXPECT_TRUE(clipped.fErase);
+    EXPECT_EQ(clipped.rcPaint.right, 100);
+    EXPECT_EQ(clipped.rcPaint.bottom, 80);
+}
+
+TEST_F(PaintingTest, TheLoopPaintsAnInvalidWindowWhenNothingElseWaits) {
+    HWND window = CreateTestWindow(WS_SYSMENU | WS_VISIBLE, 10, 20, 100, 80);
+    ASSERT_TRUE(RunMessagesUntil([this] { return CountOf(WM_PAINT) == 1; }, 2000));
+    InvalidateRect(window, nullptr, false);
+    ASSERT_TRUE(RunMessagesUntil([this] { return CountOf(WM_PAINT) == 2; }, 2000));
+    RunMessagesFor(30);
+    EXPECT_EQ(CountOf(WM_PAINT), 2);
+}
+
+TEST_F(PaintingTest, AHiddenWindowIsNeverPainted) {
+    HWND window = CreateTestWindow(WS_SYSMENU, 10, 20, 100, 80);
+    InvalidateRect(window, nullptr, true);
+    UpdateWindow(window);
+    RunMessagesFor(30);
+    EXPECT_EQ(CountOf(WM_PAINT), 0);
+}
+
+TEST_F(PaintingTest, TheMinimizedPictureIsTransparentWhereNothingIsPainted) {
+    HWND window = CreateTestWindow(WS_MINIMIZE | WS_SYSMENU | WS_VISIBLE);
+    DrawNext({2, 2, 34, 34}, RGB(255, 0, 0));
+    UpdateWindow(window);
+    WindowPicture picture = ReadWindowPicture(window);
+    ASSERT_EQ(picture.Width, 36);
+    ASSERT_EQ(picture.Height, 36);
+    EXPECT_EQ(picture.At(0, 0), kTransparent);
+    EXPECT_EQ(picture.At(35, 35), kTransparent);
+    EXPECT_EQ(picture.At(1, 20), kTransparent);
+    EXPECT_EQ(picture.At(2, 2), kOpaqueRed);
+    EXPECT_EQ(picture.At(33, 33), kOpaqueRed);
+
+    // The window and tray icon show the same picture.
+    const WindowPicture icon = ReadWindowIcon(window);
+    ASSERT_EQ(icon.Width, 36);
+    EXPECT_EQ(icon.At(0, 0), kTransparent);
+    EXPECT_EQ(icon.At(10, 10), kOpaqueRed);
+
+    // The icon erase of the default procedure leaves only what this paint draws.
+    Order().EraseIcon = true;
+    DrawNext({30, 30, 36, 36}, RGB(0, 0, 255));
+    InvalidateRect(window, nullptr, true);
+    UpdateWindow(window);
+    picture = ReadWindowPicture(window);
+    EXPECT_EQ(picture.At(10, 10), kTransparent);
+    EXPECT_EQ(picture.At(31, 31), kOpaqueBlue);
+    EXPECT_EQ(ReadWindowIcon(window).At(10, 10), kTransparent);
+}
+
+TEST_F(PaintingTest, RestoringShowsTheRestoredPictureAgain) {
+    HWND window = CreateTestWindow(WS_SYSMENU | WS_VISIBLE, 10, 20, 100, 80);
+    DrawNext({0, 0, 100, 80}, RGB(0, 0, 255));
+    UpdateWindow(window);
+    DrawNothingNext();
+    ShowWindow(window, SW_MINIMIZE);
+    UpdateWindow(window);
+    EXPECT_EQ(ReadWindowPicture(window).At(5, 5), kTransparent);
+    ShowWindow(window, SW_RESTORE);
+    EXPECT_EQ(ReadWindowPicture(window).At(5, 5), kOpaqueBlue);
+}
+
+} // namespace
