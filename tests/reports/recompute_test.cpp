@@ -1,0 +1,107 @@
+// The day's recomputation and the texts of the moment, end to end, against an independent
+// computation of the same quantities for the same horizon (PyEphem 4.1.4: the Sun's and the
+// Moon's centres at -50' and -34' less the 0.506 degree dip of the horizon at 814 feet,
+// without atmosphere), which the program's times must meet within a minute.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "reports/moon_age.h"
+#include "reports/moon_report.h"
+#include "reports/moon_status.h"
+#include "reports/recompute.h"
+#include "sky_day.h"
+
+namespace {
+
+int Seconds(int hour, int minute, int second) {
+    return hour * 3600 + minute * 60 + second;
+}
+
+// The clock time at the start of a text (after the label of a Moon line).
+int ShownSecondsAt(const char* text, size_t from) {
+    return ShownSeconds(std::string(text).substr(from));
+}
+
+constexpr size_t MoonLineLabel = 14; // "Moon rise   : "
+
+// 21 June 2024 at Ithaca, summer time (four hours behind UT), at a local time in hours.
+SkyDay SolsticeDay(double localHours) {
+    SkyDay sky = DefaultPlaceOn(2024, 6, 21, 4, localHours);
+    RecomputeDay(sky.UserSettings, sky.Clock, sky.Location, sky.Ephemeris, sky.Texts);
+    DescribeSkyNow(sky.UserSettings, sky.Clock, sky.Location, sky.Ephemeris, sky.Texts);
+    FormatMoonAge(sky.Ephemeris, sky.Texts);
+    return sky;
+}
+
+} // namespace
+
+TEST(RecomputeDay, GivesTheSunsDayAsTheUserReadsIt) {
+    const SkyTexts texts = SolsticeDay(12).Texts;
+    EXPECT_NEAR(ShownSeconds(texts.SunRiseText), Seconds(5, 25, 46), 60) << texts.SunRiseText;
+    EXPECT_NEAR(ShownSeconds(texts.SunTransitText), Seconds(13, 7, 56), 60);
+    EXPECT_NEAR(ShownSeconds(texts.SunSetText), Seconds(20, 50, 4), 60) << texts.SunSetText;
+    EXPECT_NEAR(ShownSeconds(texts.TwilightStartText), Seconds(4, 54, 11), 60);
+    EXPECT_NEAR(ShownSeconds(texts.TwilightEndText), Seconds(21, 21, 39), 60);
+    EXPECT_STREQ(texts.SunRiseDirectionText, "Northeast");
+    EXPECT_STREQ(texts.SunSetDirectionText, "Northwest");
+    EXPECT_STREQ(texts.DaylightText, "15 hours, 24 minutes, 20 seconds");
+}
+
+TEST(RecomputeDay, GivesTheMoonsDayAsTheUserReadsIt) {
+    const SkyDay sky = SolsticeDay(12);
+    const SkyTexts& texts = sky.Texts;
+    // The day's set comes before its rise and is replaced by the previous day's (03:50:40 on
+    // 20 June); the transit before the rise is the previous day's one after its midnight,
+    // 00:19:03 today: the lines read set, rise, transit.
+    EXPECT_EQ(sky.Ephemeris.MoonEventOrder, SetRiseTransitOrder);
+    EXPECT_EQ(std::string(texts.MoonEventLines[0]).rfind("Moon set    : ", 0), 0u);
+    EXPECT_NEAR(ShownSecondsAt(texts.MoonEventLines[0], MoonLineLabel), Seconds(3, 50, 40), 60);
+    EXPECT_STREQ(texts.MoonEventLines[0] + 24, "  Azi: 231.1\xB0 Southwest");
+    EXPECT_EQ(std::string(texts.MoonEventLines[1]).rfind("Moon rise   : ", 0), 0u);
+    EXPECT_NEAR(ShownSecondsAt(texts.MoonEventLines[1], MoonLineLabel), Seconds(21, 3, 39), 60);
+    EXPECT_STREQ(texts.MoonEventLines[1] + 24, "  Azi: 129.6\xB0 Southeast");
+    EXPECT_EQ(std::string(texts.MoonEventLines[2]).rfind("Moon transit: ", 0), 0u);
+    EXPECT_NEAR(ShownSecondsAt(texts.MoonEventLines[2], MoonLineLabel), Seconds(0, 19, 3), 60);
+    EXPECT_STREQ(texts.MoonEventLines[2] + 24, "  Alt:  20.0\xB0 Very Low");
+    EXPECT_NEAR(ShownSeconds(texts.MoonRiseShortText), Seconds(21, 4, 0), 60);
+
+    // Full Moon at 01:07:49 UT on 22 June, 21:07:49 local, shown a minute later.
+    EXPECT_STREQ(texts.NextPhaseNameText, "   Full Moon      ");
+    const std::string when = texts.NextPhaseWhenText;
+    EXPECT_EQ(when.rfind("on 06/21/24 at ", 0), 0u) << when;
+    EXPECT_NEAR(ShownSeconds(when.substr(15)), Seconds(21, 9, 0), 3 * 60) << when;
+
+    EXPECT_EQ(std::string(texts.PhaseListLines[0]).rfind("New Moon      on 06/06/24 at ", 0), 0u);
+    EXPECT_EQ(std::string(texts.PhaseListLines[4]).rfind("New Moon      on 07/05/24 at ", 0), 0u);
+    EXPECT_EQ(texts.MoonAgeIndex, 14);
+    EXPECT_STREQ(texts.PhaseNameText, "Full Moon");
+    EXPECT_STREQ(texts.VisibilityText, "All Night");
+}
+
+TEST(DescribeSkyNow, TellsWhereTheSunAndTheMoonAre) {
+    const SkyDay noon = SolsticeDay(12);
+    EXPECT_STREQ(noon.Texts.SunStateText, "Sun's up!");
+    EXPECT_STREQ(noon.Texts.SunTravelText, "Ascending");
+    EXPECT_EQ(noon.Texts.MoonState, MoonNotRisen);
+    EXPECT_STREQ(noon.Texts.MoonSentenceText, "Rises in 9 hours, 3 min");
+    EXPECT_STREQ(noon.Texts.MoonStateText, "Moon can be seen later.");
+    EXPECT_STREQ(noon.Texts.WaxWaneText, "Waxing");
+    EXPECT_NEAR(noon.Ephemeris.MoonFraction, 0.9965, 0.001);
+    // Nine hours before Full Moon (14.77 days of a mean lunation).
+    EXPECT_EQ(std::string(noon.Texts.MoonAgeText).rfind("14 days, ", 0), 0u)
+        << noon.Texts.MoonAgeText;
+
+    // At 23:30 the Moon's centre stands 15.27 degrees high, seen from the Earth's centre (the
+    // report leaves out the parallax), plus 0.06 degrees of refraction, at azimuth 156.46.
+    const SkyDay night = SolsticeDay(23.5);
+    EXPECT_STREQ(night.Texts.SunStateText, "Sun has gone down.");
+    EXPECT_EQ(night.Texts.MoonState, MoonIsUp);
+    EXPECT_STREQ(night.Texts.MoonSentenceText, "The Moon rose 2 hours, 26 minutes ago");
+    EXPECT_STREQ(night.Texts.MoonPositionText, "Very Low in the SSE");
+    EXPECT_STREQ(night.Texts.MoonTravelText, "Ascending");
+    EXPECT_NEAR(night.Ephemeris.MoonAltitudeNow, 15.33, 0.05);
+    EXPECT_NEAR(night.Ephemeris.MoonAzimuthNow, 156.46, 0.05);
+    EXPECT_STREQ(night.Texts.WaxWaneText, "Waning");
+}
