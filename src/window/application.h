@@ -1,0 +1,24 @@
+// Every record the applet keeps, one instance each for the whole run: the settings and the
+// observer's place, the clock, the day's Sun and Moon figures and their texts, the pens and
+// brushes, the main window's state and the icon title. The shell owns the one instance and
+// hands each operation the records it reads and writes.
+#pragma once
+
+#include "astro/daily_ephemeris.h"
+#include "reports/sky_texts.h"
+#include "settings/icon_title.h"
+#include "settings/settings.h"
+#include "timekeeping/clock_state.h"
+#include "window/drawing_objects.h"
+#include "window/window_state.h"
+
+struct Application {
+    Settings UserSettings;
+    ObserverLocation Location;
+    ClockState Clock;
+    DailyEphemeris Ephemeris;
+    SkyTexts Texts;
+    DrawingObjects Drawing;
+    WindowState Window;
+    IconTitleState Title;
+};

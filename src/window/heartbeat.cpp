@@ -1,0 +1,84 @@
+#include "window/heartbeat.h"
+
+#include "platform/painting.h"
+#include "platform/timer.h"
+#include "platform/window.h"
+#include "reports/moon_age.h"
+#include "reports/moon_status.h"
+#include "reports/recompute.h"
+#include "reports/sun_report.h"
+#include "timekeeping/clock_hands.h"
+#include "timekeeping/day_segment.h"
+#include "timekeeping/local_clock.h"
+#include "timekeeping/zone_and_summer_time.h"
+
+namespace {
+
+// The first five minutes after local midnight, in seconds: every tick in them recomputes
+// the day, so that the new date is taken up whatever the tick interval.
+constexpr int32_t kNewDaySeconds = 300;
+
+// The second of the minute after whose tick the restored page is redrawn whole.
+constexpr int kPageRefreshSecond = 59;
+
+constexpr unsigned kMillisecondsPerSecond = 1000;
+
+} // namespace
+
+void RefreshTickInterval(WindowState& window) {
+    window.TickSeconds = IsIconic(window.MainWindow) ? MinimizedTickSeconds : RestoredTickSeconds;
+}
+
+bool StartTickTimer(const WindowState& window) {
+    const unsigned milliseconds =
+        static_cast<unsigned>(window.TickSeconds) * kMillisecondsPerSecond;
+    return SetTimer(window.MainWindow, TickTimerId, milliseconds, nullptr) != 0;
+}
+
+void RepaintIfPending(WindowState& window) {
+    if (!window.RepaintPending) {
+        return;
+    }
+    window.RepaintPending = false;
+    InvalidateRect(window.MainWindow, nullptr, true);
+    UpdateWindow(window.MainWindow);
+}
+
+void ForgetDrawnPage(WindowState& window) {
+    window.PageDrawn = false;
+    window.LayerDrawn = false;
+}
+
+void ClockTick(Application& app) {
+    Settings& settings = app.UserSettings;
+    ClockState& clock = app.Clock;
+    WindowState& window = app.Window;
+
+    DescribeMoonNow(settings, clock, app.Location, app.Ephemeris, app.Texts);
+    ReadClock(clock);
+    if (clock.SecondsOfDay < kNewDaySeconds) {
+        ApplyZoneAndSummerTime(settings, clock);
+        RecomputeDay(settings, clock, app.Location, app.Ephemeris, app.Texts);
+    }
+    UpdateIconTitle(settings, clock, app.Texts, window.MainWindow, app.Title);
+    if (settings.ClkNoClock == 0) {
+        ComputeHandPoints(settings, clock);
+        window.RepaintPending = true;
+    }
+    const bool minimized = IsIconic(window.MainWindow);
+    if (!minimized) {
+        window.RepaintPending = true;
+    }
+    ComputeDaySegment(clock);
+    if (clock.DaySegment != clock.ShownDaySegment) {
+        clock.ShownDaySegment = clock.DaySegment;
+        window.RepaintPending = true;
+        window.LayerDrawn = false;
+    }
+    RepaintIfPending(window);
+    if (!minimized && clock.LocalTime.tm_sec == kPageRefreshSecond) {
+        DescribeSunNow(settings, clock, app.Location, app.Ephemeris, app.Texts);
+        FormatMoonAge(app.Ephemeris, app.Texts);
+        ForgetDrawnPage(window);
+    }
+}

@@ -1,0 +1,10 @@
+// The end of the program, on the main window's destruction or the end of the desktop session.
+#pragma once
+
+#include "window/application.h"
+
+// With SaveIconPos set, remembers where the icon stands (IconXPos, IconYPos, screen pixels)
+// and writes every setting to the INI file (a failed write is not reported); with it off,
+// nothing is written. Then stops the timer, releases the drawing objects, closes the help
+// file and asks the message loop to end with exit code 0.
+void ShutDown(Application& app);

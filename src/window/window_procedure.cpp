@@ -1,0 +1,100 @@
+#include "window/window_procedure.h"
+
+#include "platform/help.h"
+#include "platform/timer.h"
+#include "reports/moon_age.h"
+#include "reports/recompute.h"
+#include "timekeeping/local_clock.h"
+#include "timekeeping/zone_and_summer_time.h"
+#include "window/dialog_commands.h"
+#include "window/heartbeat.h"
+#include "window/menu_commands.h"
+#include "window/moon_icon_painter.h"
+#include "window/served_application.h"
+#include "window/shutdown.h"
+#include "window/system_menu_edits.h"
+
+namespace {
+
+void RedrawWholePage(WindowState& window) {
+    ForgetDrawnPage(window);
+    window.RepaintPending = true;
+}
+
+// A failed restart is not reported: the window then gets no ticks until the next restart.
+void Resized(Application& app, WPARAM sizeKind) {
+    WindowState& window = app.Window;
+    KillTimer(window.MainWindow, TickTimerId);
+    RefreshTickInterval(window);
+    StartTickTimer(window);
+    if (sizeKind == SIZE_RESTORED) {
+        DescribeSkyNow(app.UserSettings, app.Clock, app.Location, app.Ephemeris, app.Texts);
+        FormatMoonAge(app.Ephemeris, app.Texts);
+    }
+    window.RepaintPending = true;
+}
+
+// The clock is read before the zone is applied, so that the summer time and the date names
+// are those of the new date, not of the last tick before the change.
+void SystemClockChanged(Application& app) {
+    RedrawWholePage(app.Window);
+    ReadClock(app.Clock);
+    ApplyZoneAndSummerTime(app.UserSettings, app.Clock);
+    ClockTick(app);
+    RecomputeDay(app.UserSettings, app.Clock, app.Location, app.Ephemeris, app.Texts);
+}
+
+LRESULT SystemCommand(Application& app, HWND window, WPARAM command, LPARAM lParam) {
+    for (const DialogCommand& dialog : DialogCommands) {
+        if (command == dialog.Id) {
+            dialog.Open(app);
+            return 0;
+        }
+    }
+    if (command == HelpCommand) {
+        WinHelp(window, HelpFileName, HELP_INDEX, 0);
+    }
+    return DefWindowProc(window, WM_SYSCOMMAND, command, lParam);
+}
+
+} // namespace
+
+LRESULT MainWindowProcedure(HWND window, unsigned message, WPARAM wParam, LPARAM lParam) {
+    Application* app = ServedApplication();
+    return app == nullptr ? DefWindowProc(window, message, wParam, lParam)
+                          : HandleMainWindowMessage(*app, window, message, wParam, lParam);
+}
+
+LRESULT HandleMainWindowMessage(Application& app, HWND window, unsigned message, WPARAM wParam,
+                                LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        EditSystemMenu(window);
+        return 0;
+    case WM_PAINT:
+        PaintWindow(window, app.UserSettings, app.Location, app.Clock, app.Ephemeris, app.Texts,
+                    app.Drawing, app.Window);
+        return 0;
+    case WM_TIMER:
+        ClockTick(app);
+        return 0;
+    case WM_MOVE:
+    case WM_ACTIVATE:
+        RedrawWholePage(app.Window);
+        return 0;
+    case WM_SIZE:
+        Resized(app, wParam);
+        return 0;
+    case WM_TIMECHANGE:
+        SystemClockChanged(app);
+        return 0;
+    case WM_SYSCOMMAND:
+        return SystemCommand(app, window, wParam, lParam);
+    case WM_DESTROY:
+    case WM_ENDSESSION:
+        ShutDown(app);
+        return 0;
+    default:
+        return DefWindowProc(window, message, wParam, lParam);
+    }
+}

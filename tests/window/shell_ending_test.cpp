@@ -1,0 +1,101 @@
+// The applet's end: the session's end (whatever its flag) or the window's destruction stop
+// the timer, release the drawing objects and end the message loop, and the icon's place is
+// written to the INI file only when the user asked for it.
+#include "platform/platform_testing.h"
+#include "platform/system_menu.h"
+#include "platform/timer.h"
+#include "window/shell_fixture.h"
+
+namespace {
+
+class SessionEndTest : public ShellTest, public ::testing::WithParamInterface<WPARAM> {};
+
+TEST_P(SessionEndTest, TheSessionsEndEndsTheProgramWhateverItsFlag) {
+    Start();
+    PostMessage(mainWindow, WM_ENDSESSION, GetParam(), 0);
+    EXPECT_EQ(RunMessageLoop(app.Window), 0);
+    EXPECT_EQ(ReadTimerInterval(mainWindow, TickTimerId), -1);
+    EXPECT_EQ(app.Drawing.BackgroundBrush, nullptr);
+    EXPECT_EQ(app.Drawing.OtherMarkPen, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, SessionEndTest, ::testing::Values(WPARAM{0}, WPARAM{1}));
+
+using ShellEndTest = ShellTest;
+
+TEST_F(ShellEndTest, ClosingTheWindowEndsTheProgram) {
+    Start();
+    ChooseSystemMenuItem(mainWindow, SC_CLOSE);
+    EXPECT_EQ(RunMessageLoop(app.Window), 0);
+    EXPECT_FALSE(ReadWindowAppearance(mainWindow).Visible); // destroyed
+    EXPECT_EQ(app.Drawing.BackgroundBrush, nullptr);
+}
+
+TEST_F(ShellEndTest, TheMovedIconIsRememberedWhenAskedFor) {
+    WriteSettings([](Settings& settings) {
+        settings.SaveIconPos = 1;
+        settings.IconXPos = 100;
+        settings.IconYPos = 120;
+    });
+    Start();
+    SimulateIconDrag(mainWindow, 30, 40);
+    SendMessage(mainWindow, WM_ENDSESSION, 1, 0);
+    const Settings saved = ReadSavedSettings();
+    EXPECT_EQ(saved.IconXPos, 130);
+    EXPECT_EQ(saved.IconYPos, 160);
+}
+
+TEST_F(ShellEndTest, WithoutSaveIconPosNothingIsWrittenAtTheEnd) {
+    WriteSettings([](Settings& settings) {
+        settings.SaveIconPos = 0;
+        settings.IconXPos = 100;
+        settings.IconYPos = 120;
+    });
+    const std::string before = ReadFileBytes(IniPath());
+    Start();
+    SimulateIconDrag(mainWindow, 30, 40);
+    SendMessage(mainWindow, WM_ENDSESSION, 1, 0);
+    EXPECT_EQ(ReadFileBytes(IniPath()), before);
+}
+
+TEST_F(ShellEndTest, ARestoredWindowAtTheEndKeepsTheIconsRememberedPlace) {
+    WriteSettings([](Settings& settings) {
+        settings.SaveIconPos = 1;
+        settings.IconXPos = 100;
+        settings.IconYPos = 120;
+    });
+    Start();
+    ShowWindow(mainWindow, SW_RESTORE);
+    SendMessage(mainWindow, WM_ENDSESSION, 1, 0);
+    const Settings saved = ReadSavedSettings();
+    EXPECT_EQ(saved.IconXPos, 100);
+    EXPECT_EQ(saved.IconYPos, 120);
+}
+
+TEST_F(ShellEndTest, TheHelpItemOpensTheHelpIndex) {
+    WriteFileBytes(directory.File("tidewell-help.html"), "<html></html>");
+    Start();
+    TakeDesktopRequests();
+    ChooseSystemMenuItem(mainWindow, 101);
+    RunMessagesFor(100);
+    const DesktopRequests requests = TakeDesktopRequests();
+    ASSERT_EQ(requests.DocumentsOpened.size(), 1u);
+    EXPECT_EQ(requests.DocumentsOpened[0], directory.File("tidewell-help.html"));
+    EXPECT_TRUE(IsIconic(mainWindow)); // the default handling of the command changes nothing
+}
+
+TEST_F(ShellEndTest, MovingOrActivatingHasTheWholePageDrawnAgain) {
+    Start();
+    for (unsigned message : {WM_MOVE, WM_ACTIVATE}) {
+        SCOPED_TRACE(message);
+        app.Window.PageDrawn = true;
+        app.Window.LayerDrawn = true;
+        app.Window.RepaintPending = false;
+        SendMessage(mainWindow, message, 0, 0);
+        EXPECT_FALSE(app.Window.PageDrawn);
+        EXPECT_FALSE(app.Window.LayerDrawn);
+        EXPECT_TRUE(app.Window.RepaintPending);
+    }
+}
+
+} // namespace

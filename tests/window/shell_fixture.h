@@ -1,0 +1,99 @@
+// The fixture for tests of the applet's shell: the real shell on the offscreen desktop, in a
+// working directory of the test's own (where the INI file lives), with the local time zone
+// UTC and the clock fixed at a chosen local moment.
+#pragma once
+
+#include <stdlib.h>
+#include <time.h>
+
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/clock_source.h"
+#include "platform/message_loop.h"
+#include "platform/temporary_directory.h"
+#include "qt_support/platform_test.h"
+#include "settings/settings_file.h"
+#include "timekeeping/calendar_dates.h"
+#include "window/application.h"
+#include "window/heartbeat.h"
+#include "window/served_application.h"
+#include "window/shell.h"
+
+// The calendar time (seconds since 1970, UT) of a local wall-clock moment; the tests' local
+// zone is UTC.
+inline std::time_t LocalMoment(int year, int month, int day, int hour, int minute, int second) {
+    std::tm date = DateOf(year, month, day);
+    return timegm(&date) + hour * 3600 + minute * 60 + second;
+}
+
+class ShellTest : public PlatformTest {
+  protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        if (const char* zone = std::getenv("TZ")) {
+            previousZone = zone;
+        }
+        setenv("TZ", "UTC0", 1);
+        tzset();
+        previousDirectory = std::filesystem::current_path();
+        std::filesystem::current_path(directory.Path);
+        FixClockAt(LocalMoment(2024, 5, 10, 15, 7, 30)); // a Friday afternoon
+    }
+
+    void TearDown() override {
+        PlatformTest::TearDown();
+        ServeApplication(nullptr);
+        UseSystemClock();
+        std::filesystem::current_path(previousDirectory);
+        if (previousZone) {
+            setenv("TZ", previousZone->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+
+    std::string IniPath() const { return directory.File("TIDEWELL.INI"); }
+
+    // Writes a settings file of the current version: the defaults, changed by change.
+    void WriteSettings(const std::function<void(Settings&)>& change) {
+        Settings settings{};
+        ObserverLocation location{};
+        settings.VersionMajor = ProgramVersionMajor;
+        settings.VersionMinor = ProgramVersionMinor;
+        LoadSettings(settings, location, IniPath().c_str());
+        change(settings);
+        ASSERT_EQ(SaveSettings(settings, IniPath().c_str()), 0);
+    }
+
+    Settings ReadSavedSettings() const {
+        Settings settings{};
+        ObserverLocation location{};
+        LoadSettings(settings, location, IniPath().c_str());
+        return settings;
+    }
+
+    // Starts the applet as the program does, up to its message loop.
+    void Start() {
+        ASSERT_TRUE(StartApplication(app, nullptr, nullptr));
+        mainWindow = app.Window.MainWindow;
+    }
+
+    // One timer tick at the local moment given.
+    void TickAt(int year, int month, int day, int hour, int minute, int second) {
+        FixClockAt(LocalMoment(year, month, day, hour, minute, second));
+        SendMessage(mainWindow, WM_TIMER, TickTimerId, 0);
+    }
+
+    TemporaryDirectory directory;
+    Application app{};
+    HWND mainWindow = nullptr;
+
+  private:
+    std::optional<std::string> previousZone;
+    std::filesystem::path previousDirectory;
+};
