@@ -103,7 +103,7 @@ std::vector<CliOption> ReportCliOptions(ReportOptions& options) {
              return true;
          }},
         {"--at", "\"YYYY-MM-DD HH:MM:SS\"",
-         "compute for this local date and time, as the computer's clock would show it",
+         "compute for this local time (as the computer's clock shows it)",
          [&options](const std::string& value, std::string& error) {
              options.AtGiven = ParseLocalDateTime(value, options.At, error);
              return options.AtGiven;

@@ -38,7 +38,13 @@ uint8_t ChooseMoonState(uint8_t ageIndex, uint8_t order, double rise, double tra
 // MoonSentenceMinutes (kept as they were while the Moon is too close to the Sun; 0 for the
 // sentence of a day without rise or set), MoonPositionText ("Low in the Southwest" while the
 // Moon is up, else a copy of the sentence), and while it is up MoonCoordinatesText and
-// MoonTravelText; then MoonFraction, OrbitPosition and WaxWaneText ("Waxing" up to 180
-// degrees of OrbitPosition, "Waning" beyond).
+// MoonTravelText ("Ascending" before the transit of the pass it is on, "Descending" after
+// it, empty up to 10 degrees high); then MoonFraction, OrbitPosition and WaxWaneText
+// ("Waxing" up to 180 degrees of OrbitPosition, "Waning" beyond).
+//
+// While the Moon is up the sentence counts to the set after the transit and from the rise
+// up to it; when that event is on the other side of now or does not happen today (the Moon
+// up in the morning before the day's set while the day's rise is still to come, or up in the
+// evening after the day's set), it counts the other one.
 void DescribeMoonNow(const Settings& settings, const ClockState& clock,
                      const ObserverLocation& location, DailyEphemeris& ephemeris, SkyTexts& texts);
