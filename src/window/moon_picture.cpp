@@ -1,0 +1,71 @@
+#include "window/moon_picture.h"
+
+#include <cmath>
+
+#include "platform/gdi.h"
+#include "window/icon_geometry.h"
+
+namespace {
+
+// Orbit positions, degrees.
+constexpr double FirstQuarter = 90;
+constexpr double FullMoon = 180;
+constexpr double LastQuarter = 270;
+constexpr double QuarterSpan = 90;
+
+// Half-width in pixels of the inner ellipse at factor 1. The small disc's is one pixel more
+// than its radius, so that at full width the ellipse passes one pixel outside it each side.
+constexpr double BigHalfWidth = 18;
+constexpr double SmallHalfWidth = 17;
+
+// A chord of the disc: filled counter-clockwise from the radial through First to the radial
+// through Second.
+struct ChordRadials {
+    POINT First;
+    POINT Second;
+};
+constexpr ChordRadials LeftHalf{{17, 0}, {17, IconSize}};
+constexpr ChordRadials RightHalf{{18, IconSize}, {18, 0}};
+
+void Select(HDC context, HBRUSH brush, HPEN pen) {
+    SelectObject(context, brush);
+    SelectObject(context, pen);
+}
+
+void FillChord(HDC context, const RECT& box, const ChordRadials& half) {
+    Chord(context, box.left, box.top, box.right, box.bottom, half.First.x, half.First.y,
+          half.Second.x, half.Second.y);
+}
+
+// The ellipse of the disc's height whose half-width is factor x halfWidth, centred on the
+// icon's centre.
+void FillInnerEllipse(HDC context, const RECT& box, double factor, double halfWidth) {
+    Ellipse(context, static_cast<int>(IconCentre - factor * halfWidth), box.top,
+            static_cast<int>(IconCentre + factor * halfWidth), box.bottom);
+}
+
+} // namespace
+
+void DrawMoonPicture(HDC context, const Settings& settings, double orbitPosition,
+                     const DrawingObjects& objects) {
+    const bool big = settings.BigMoon != 0;
+    const RECT& box = big ? FullIconBox : InsetIconBox;
+    const double halfWidth = big ? BigHalfWidth : SmallHalfWidth;
+
+    Select(context, objects.LightBrush, objects.LightPen);
+    Ellipse(context, box.left, box.top, box.right, box.bottom);
+
+    // The dark half is the left one while waxing, the right one while waning; the inner
+    // ellipse, narrowest at the quarters, is dark for a crescent and lit for a gibbous Moon.
+    // A crescent's two dark pieces share one colour, so their order does not matter.
+    const bool waxing = orbitPosition <= FullMoon;
+    const bool crescent = orbitPosition <= FirstQuarter || orbitPosition > LastQuarter;
+    const double factor =
+        std::fabs(orbitPosition - (waxing ? FirstQuarter : LastQuarter)) / QuarterSpan;
+    Select(context, objects.DarkBrush, objects.DarkPen);
+    FillChord(context, box, waxing ? LeftHalf : RightHalf);
+    if (!crescent) {
+        Select(context, objects.LightBrush, objects.LightPen);
+    }
+    FillInnerEllipse(context, box, factor, halfWidth);
+}

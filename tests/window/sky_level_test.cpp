@@ -1,0 +1,64 @@
+// The sky behind the icon: day, night and the twilight blue, kept within 0..255.
+#include <gtest/gtest.h>
+
+#include "window/sky_level.h"
+
+namespace {
+
+// A day with twilight from 0.20, sunrise at 0.25, sunset at 0.80 and twilight's end at 0.85
+// (fractions of the local day).
+DailyEphemeris OrdinaryDay() {
+    DailyEphemeris day{};
+    day.TwilightStart = 0.20;
+    day.SunRise = 0.25;
+    day.SunSet = 0.80;
+    day.TwilightEnd = 0.85;
+    return day;
+}
+
+TEST(SkyPhaseTest, DayIsStrictlyBetweenSunriseAndSunset) {
+    const DailyEphemeris day = OrdinaryDay();
+    EXPECT_EQ(SkyPhaseAt(0.5, day), SkyPhase::Day);
+    EXPECT_EQ(SkyPhaseAt(0.25, day), SkyPhase::Twilight);
+    EXPECT_EQ(SkyPhaseAt(0.80, day), SkyPhase::Twilight);
+    EXPECT_EQ(SkyPhaseAt(0.20, day), SkyPhase::Twilight);
+    EXPECT_EQ(SkyPhaseAt(0.85, day), SkyPhase::Twilight);
+    EXPECT_EQ(SkyPhaseAt(0.19, day), SkyPhase::Night);
+    EXPECT_EQ(SkyPhaseAt(0.86, day), SkyPhase::Night);
+}
+
+TEST(SkyPhaseTest, ASunThatNeverSetsAndTwilightThatNeverComesGiveANightSky) {
+    DailyEphemeris polarDay{};
+    polarDay.SunRise = polarDay.SunSet = 99;
+    polarDay.TwilightStart = polarDay.TwilightEnd = 99;
+    EXPECT_EQ(SkyPhaseAt(0.5, polarDay), SkyPhase::Night);
+}
+
+TEST(TwilightSkyLevelTest, GrowsThroughMorningTwilightAndFadesThroughEvening) {
+    const DailyEphemeris day = OrdinaryDay();
+    EXPECT_EQ(TwilightSkyLevel(0.23, day), 153); // ratio 0.6
+    EXPECT_EQ(TwilightSkyLevel(0.20, day), 0);
+    EXPECT_EQ(TwilightSkyLevel(0.825, day), 127); // ratio 0.5
+    EXPECT_EQ(TwilightSkyLevel(0.85, day), 0);
+    EXPECT_EQ(TwilightSkyLevel(0.80, day), 255);
+}
+
+// At the very moment of sunrise the evening formula applies and its ratio is far above 1;
+// with the no-event codes a ratio can also fall below 0 or be 0 / 0.
+TEST(TwilightSkyLevelTest, StaysWithinTheByteWhenTheRatioLeavesZeroToOne) {
+    const DailyEphemeris day = OrdinaryDay();
+    EXPECT_EQ(TwilightSkyLevel(0.25, day), 255); // ratio (0.85 - 0.25) / 0.05 = 12
+
+    DailyEphemeris noRise{};
+    noRise.TwilightStart = 0.30;
+    noRise.SunRise = 0.40;
+    noRise.SunSet = -99;
+    noRise.TwilightEnd = -98;
+    EXPECT_EQ(TwilightSkyLevel(0.20, noRise), 0); // ratio -1
+
+    DailyEphemeris allAtOnce{};
+    allAtOnce.SunRise = allAtOnce.SunSet = allAtOnce.TwilightEnd = 0.5;
+    EXPECT_EQ(TwilightSkyLevel(0.5, allAtOnce), 0); // ratio 0 / 0
+}
+
+} // namespace
