@@ -9,6 +9,9 @@
 #include "platform/handles.h"
 #include "settings/settings.h"
 
+// The sky level of the day sky: full blue. Start-up makes the first set with it.
+inline constexpr uint8_t FullSkyLevel = 255;
+
 struct DrawingObjects {
     HBRUSH BackgroundBrush; // background colour, hatched with the hatch style when both are set
     HBRUSH FaceBrush;       // clock face

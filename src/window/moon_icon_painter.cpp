@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr uint8_t FullSkyLevel = 255; // the blue of the day sky
-
 // The brush and pen the background rectangle is drawn with.
 struct Fill {
     HBRUSH Brush;

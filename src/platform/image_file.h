@@ -1,0 +1,29 @@
+// Pictures painted without a window and saved as PNG files: each tile is painted into an
+// image of its own through a paint context, the tiles are laid out in a grid and the result
+// is enlarged without smoothing. When the program has no desktop application yet, one is
+// made for the call, on the headless offscreen platform unless QT_QPA_PLATFORM names
+// another, so this works without a display.
+#pragma once
+
+#include <functional>
+
+#include "platform/handles.h"
+
+struct PictureGrid {
+    int TileWidth;  // pixels of one tile's paint context
+    int TileHeight; // pixels
+    int Columns;    // tiles per row, left to right, then the next row
+    int Count;      // tiles
+    int Gap;        // pixels between neighbouring tiles, left transparent
+    int Scale;      // each pixel becomes Scale x Scale pixels of the same colour
+};
+
+// The largest side of a saved picture (after enlarging) in pixels, and the largest scale.
+inline constexpr int MaxPictureSide = 8192;
+inline constexpr int MaxPictureScale = 32;
+
+// Paints every tile (paint gets a context on a transparent TileWidth x TileHeight image and
+// the tile's number from 0) and saves the grid at path as PNG. False when the grid is empty
+// or the picture would be wider or taller than MaxPictureSide, or the file cannot be written.
+bool SavePaintingsAsPng(const char* path, const PictureGrid& grid,
+                        const std::function<void(HDC context, int tile)>& paint);

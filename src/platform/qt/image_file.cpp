@@ -1,0 +1,89 @@
+// Implements image_file.h with QImage: tiles painted through paint contexts, composed with a
+// QPainter, enlarged by nearest-neighbour scaling and written by Qt's PNG writer.
+#include "platform/image_file.h"
+
+#include <cstdint>
+#include <memory>
+
+#include <QGuiApplication>
+#include <QPainter>
+
+#include "platform/qt/paint_context.h"
+
+namespace {
+
+int RowCount(const PictureGrid& grid) {
+    return (grid.Count + grid.Columns - 1) / grid.Columns;
+}
+
+// Pixels of `count` tiles of `side` pixels in a line with gaps between them.
+std::int64_t LineLength(std::int64_t count, int side, int gap) {
+    return count * side + (count - 1) * gap;
+}
+
+bool IsWithin(std::int64_t value, std::int64_t first, std::int64_t last) {
+    return value >= first && value <= last;
+}
+
+// Tiles and gaps of sensible sizes, and a saved picture no wider or taller than
+// MaxPictureSide pixels.
+bool IsValid(const PictureGrid& grid) {
+    if (!IsWithin(grid.Count, 1, MaxPictureSide) || !IsWithin(grid.Columns, 1, grid.Count) ||
+        !IsWithin(grid.TileWidth, 1, MaxPictureSide) ||
+        !IsWithin(grid.TileHeight, 1, MaxPictureSide) || !IsWithin(grid.Gap, 0, MaxPictureSide) ||
+        !IsWithin(grid.Scale, 1, MaxPictureScale)) {
+        return false;
+    }
+    return LineLength(grid.Columns, grid.TileWidth, grid.Gap) * grid.Scale <= MaxPictureSide &&
+           LineLength(RowCount(grid), grid.TileHeight, grid.Gap) * grid.Scale <= MaxPictureSide;
+}
+
+QImage TransparentImage(int width, int height) {
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage PaintGrid(const PictureGrid& grid, const std::function<void(HDC, int)>& paint) {
+    const int columns = grid.Columns;
+    QImage sheet =
+        TransparentImage(static_cast<int>(LineLength(columns, grid.TileWidth, grid.Gap)),
+                         static_cast<int>(LineLength(RowCount(grid), grid.TileHeight, grid.Gap)));
+    QPainter composer(&sheet);
+    composer.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int tile = 0; tile < grid.Count; ++tile) {
+        QImage image = TransparentImage(grid.TileWidth, grid.TileHeight);
+        const HDC context = OpenPaintContext(image);
+        paint(context, tile);
+        ClosePaintContext(context);
+        composer.drawImage((tile % columns) * (grid.TileWidth + grid.Gap),
+                           (tile / columns) * (grid.TileHeight + grid.Gap), image);
+    }
+    composer.end();
+    if (grid.Scale == 1) {
+        return sheet;
+    }
+    return sheet.scaled(sheet.width() * grid.Scale, sheet.height() * grid.Scale,
+                        Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+} // namespace
+
+bool SavePaintingsAsPng(const char* path, const PictureGrid& grid,
+                        const std::function<void(HDC context, int tile)>& paint) {
+    if (!IsValid(grid)) {
+        return false;
+    }
+    // The fonts need a desktop application; the arguments must outlive it.
+    int argumentCount = 1;
+    char programName[] = "tidewell-info";
+    char* arguments[] = {programName, nullptr};
+    std::unique_ptr<QGuiApplication> application;
+    if (QCoreApplication::instance() == nullptr) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        application = std::make_unique<QGuiApplication>(argumentCount, arguments);
+    }
+    return PaintGrid(grid, paint).save(QString::fromLocal8Bit(path), "PNG");
+}
