@@ -7,6 +7,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/csv_report.h"
+#include "cli/image_export.h"
 #include "cli/settings_path.h"
 #include "cli/sky_session.h"
 #include "cli/text_report.h"
@@ -26,9 +27,13 @@ int Fail(const std::string& message) {
 
 int main(int argc, char** argv) {
     ReportOptions report;
-    const std::vector<CliOption> options = ReportCliOptions(report);
+    ImageOptions images;
+    std::vector<CliOption> options = ReportCliOptions(report);
+    const std::vector<CliOption> imageOptions = ImageCliOptions(images);
+    options.insert(options.end(), imageOptions.begin(), imageOptions.end());
     std::string error;
-    if (!ParseCommandLine(argc, argv, options, error) || !CheckReportOptions(report, error)) {
+    if (!ParseCommandLine(argc, argv, options, error) || !CheckReportOptions(report, error) ||
+        !CheckImageOptions(images, report, error)) {
         return Fail(error);
     }
     if (report.Help) {
@@ -51,7 +56,8 @@ int main(int argc, char** argv) {
     } else {
         SkySession session{};
         RunStartupSequence(iniPath.c_str(), session);
-        written = WriteTextReport(session, stdout);
+        written = WantsImages(images) ? ExportImages(images, session, stderr)
+                                      : WriteTextReport(session, stdout);
     }
     return written ? 0 : OutputFailureStatus;
 }

@@ -1,0 +1,159 @@
+#include "cli/image_export.h"
+
+#include <charconv>
+
+#include "platform/image_file.h"
+#include "timekeeping/clock_hands.h"
+#include "window/drawing_objects.h"
+#include "window/icon_geometry.h"
+#include "window/moon_icon_painter.h"
+
+namespace {
+
+// The phase sheet: orbit positions 0, 45, ..., 315 degrees in two rows of four, a few
+// transparent pixels apart.
+constexpr int PhaseCount = 8;
+constexpr double PhaseStep = 45; // degrees
+constexpr int PhaseColumns = 4;
+constexpr int PhaseGap = 4; // pixels, before enlarging
+
+// A whole number from first to last filling all of text.
+bool ReadNumber(const std::string& text, int first, int last, int& number) {
+    int parsed = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, failure] = std::from_chars(text.data(), end, parsed);
+    if (text.empty() || failure != std::errc() || stop != end || parsed < first || parsed > last) {
+        return false;
+    }
+    number = parsed;
+    return true;
+}
+
+bool ReadSize(const std::string& value, ImageOptions& options, std::string& error) {
+    const size_t cross = value.find('x');
+    if (cross == std::string::npos ||
+        !ReadNumber(value.substr(0, cross), 1, MaxPictureSide, options.PageWidth) ||
+        !ReadNumber(value.substr(cross + 1), 1, MaxPictureSide, options.PageHeight)) {
+        error = "--size needs WIDTHxHEIGHT in pixels, each 1 to " + std::to_string(MaxPictureSide) +
+                ", not '" + value + "'";
+        return false;
+    }
+    return true;
+}
+
+bool ReadScale(const std::string& value, ImageOptions& options, std::string& error) {
+    if (!ReadNumber(value, 1, MaxPictureScale, options.Scale)) {
+        error = "--scale needs a whole number from 1 to " + std::to_string(MaxPictureScale) +
+                ", not '" + value + "'";
+        return false;
+    }
+    return true;
+}
+
+CliOption PathOption(const char* name, const char* help, std::string& path) {
+    return {name, "FILE.png", help, [name, &path](const std::string& value, std::string& error) {
+                if (value.empty()) {
+                    error = std::string(name) + " needs a file name";
+                    return false;
+                }
+                path = value;
+                return true;
+            }};
+}
+
+enum class Picture { Icon, PhaseSheet, Page };
+
+// Paints the main window's client area, minimized or (for the page) restored, into every
+// tile of the grid and saves it; on the phase sheet each tile shows the Moon at its own
+// orbit position.
+bool SaveClientArea(const std::string& path, Picture picture, const PictureGrid& grid,
+                    const SkySession& session, std::FILE* messages) {
+    const Settings& settings = session.UserSettings;
+    ClockState clock = session.Clock;
+    ComputeHandPoints(settings, clock);
+    DailyEphemeris ephemeris = session.Ephemeris;
+    DrawingObjects objects{};
+    objects.SkyLevel = FullSkyLevel;
+    CreateDrawingObjects(settings, objects);
+    const RECT client{0, 0, grid.TileWidth, grid.TileHeight};
+    const bool saved = SavePaintingsAsPng(path.c_str(), grid, [&](HDC context, int tile) {
+        if (picture == Picture::PhaseSheet) {
+            ephemeris.OrbitPosition = tile * PhaseStep;
+        }
+        WindowState state{}; // nothing drawn yet: the whole client area is painted
+        PaintClientArea(context, client, picture != Picture::Page, settings, session.Location,
+                        clock, ephemeris, session.Texts, objects, state);
+    });
+    DeleteDrawingObjects(nullptr, objects);
+    if (!saved) {
+        std::fprintf(messages, "tidewell-info: cannot write %s\n", path.c_str());
+    }
+    return saved;
+}
+
+} // namespace
+
+std::vector<CliOption> ImageCliOptions(ImageOptions& options) {
+    return {
+        PathOption("--icon", "save the minimized icon (36 x 36, transparent around it) as PNG",
+                   options.IconPath),
+        PathOption("--phases",
+                   "save the icon at orbit positions 0, 45, ... 315 degrees (2 rows of 4) as PNG",
+                   options.PhasesPath),
+        PathOption("--page", "save the restored window's information page as PNG",
+                   options.PagePath),
+        {"--size", "WxH", "with --page: the page's size in pixels (800x600 without it)",
+         [&options](const std::string& value, std::string& error) {
+             options.SizeGiven = ReadSize(value, options, error);
+             return options.SizeGiven;
+         }},
+        {"--scale", "N",
+         "with --icon or --phases: enlarge N times, without smoothing (1 to " +
+             std::to_string(MaxPictureScale) + ")",
+         [&options](const std::string& value, std::string& error) {
+             options.ScaleGiven = ReadScale(value, options, error);
+             return options.ScaleGiven;
+         }},
+    };
+}
+
+bool CheckImageOptions(const ImageOptions& images, const ReportOptions& report,
+                       std::string& error) {
+    if (images.SizeGiven && images.PagePath.empty()) {
+        error = "--size goes with --page";
+    } else if (images.ScaleGiven && images.IconPath.empty() && images.PhasesPath.empty()) {
+        error = "--scale goes with --icon or --phases";
+    } else if (WantsImages(images) && report.Csv) {
+        error = "--csv prints no pictures; leave out --icon, --phases and --page";
+    } else {
+        return true;
+    }
+    return false;
+}
+
+bool WantsImages(const ImageOptions& images) {
+    return !images.IconPath.empty() || !images.PagePath.empty() || !images.PhasesPath.empty();
+}
+
+bool ExportImages(const ImageOptions& images, const SkySession& session, std::FILE* messages) {
+    struct Request {
+        const std::string& Path;
+        Picture Kind;
+        PictureGrid Grid;
+    };
+    const Request requests[] = {
+        {images.IconPath, Picture::Icon, {IconSize, IconSize, 1, 1, 0, images.Scale}},
+        {images.PhasesPath,
+         Picture::PhaseSheet,
+         {IconSize, IconSize, PhaseColumns, PhaseCount, PhaseGap, images.Scale}},
+        {images.PagePath, Picture::Page, {images.PageWidth, images.PageHeight, 1, 1, 0, 1}},
+    };
+    bool written = true;
+    for (const Request& request : requests) {
+        if (!request.Path.empty()) {
+            written = SaveClientArea(request.Path, request.Kind, request.Grid, session, messages) &&
+                      written;
+        }
+    }
+    return written;
+}
