@@ -59,9 +59,41 @@ void AddDateTimeLine(const std::tm& local, InfoPageLines& page) {
             local.tm_sec, static_cast<long long>(local.tm_year) + 1900);
 }
 
-void AddSunLines(const Settings& settings, const ObserverLocation& location,
-                 const ClockState& clock, const DailyEphemeris& ephemeris, const SkyTexts& texts,
-                 InfoPageLines& page) {
+// The texts of where the Sun or the Moon is now.
+struct BodyNow {
+    const char* Name; // "Sun" or "Moon"
+    bool Up;
+    const char* Position;
+    const char* Travel;
+    const char* Sentence;
+    const char* Coordinates;
+    const char* State;
+};
+
+// While the body is up, its position with its travel word and its sentence with its
+// coordinates, on two lines from y (pixels) on; otherwise its state and its sentence on one
+// line. Returns the y of the last line.
+int16_t AddBodyNowLines(const BodyNow& body, int16_t y, InfoPageLines& page) {
+    constexpr PageLineFont Fixed = PageLineFont::Fixed;
+    if (!body.Up) {
+        AddLine(page, PageX, y, Fixed, "%s (%s)", body.State, body.Sentence);
+        return y;
+    }
+    if (body.Travel[0] != '\0') {
+        AddLine(page, PageX, y, Fixed, "The %s is %s and %s.", body.Name, body.Position,
+                body.Travel);
+    } else {
+        AddLine(page, PageX, y, Fixed, "The %s is %s.", body.Name, body.Position);
+    }
+    y += LineStep;
+    AddLine(page, PageX, y, Fixed, "(%s; Current %s)", body.Sentence, body.Coordinates);
+    return y;
+}
+
+// The long date, the location and the Sun's lines. Returns the y of the last line.
+int16_t AddSunLines(const Settings& settings, const ObserverLocation& location,
+                    const ClockState& clock, const DailyEphemeris& ephemeris, const SkyTexts& texts,
+                    InfoPageLines& page) {
     constexpr PageLineFont Fixed = PageLineFont::Fixed;
     AddLine(page, LongDateX, LongDateY, Fixed, "%s, %s %s%s, %s", clock.WeekdayName,
             clock.MonthName, clock.DayText, clock.DaySuffix, clock.YearText);
@@ -83,19 +115,14 @@ void AddSunLines(const Settings& settings, const ObserverLocation& location,
     AddLine(page, PageX, DaylightY, Fixed, "Avail Daylight: %s (%s)", texts.DaylightText,
             texts.DaylightChangeText);
 
-    y = SunNowY;
-    if (texts.SunPositionText[0] != '\0') {
-        if (texts.SunTravelText[0] != '\0') {
-            AddLine(page, PageX, y, Fixed, "The Sun is %s and %s.", texts.SunPositionText,
-                    texts.SunTravelText);
-        } else {
-            AddLine(page, PageX, y, Fixed, "The Sun is %s.", texts.SunPositionText);
-        }
-        AddLine(page, PageX, y += LineStep, Fixed, "(%s; Current %s)", texts.SunSentenceText,
-                texts.SunCoordinatesText);
-    } else {
-        AddLine(page, PageX, y, Fixed, "%s (%s)", texts.SunStateText, texts.SunSentenceText);
-    }
+    const BodyNow sun{"Sun",
+                      texts.SunPositionText[0] != '\0',
+                      texts.SunPositionText,
+                      texts.SunTravelText,
+                      texts.SunSentenceText,
+                      texts.SunCoordinatesText,
+                      texts.SunStateText};
+    return AddBodyNowLines(sun, SunNowY, page);
 }
 
 // The Moon's lines, from the line after the Sun's last one at y (pixels) on.
@@ -110,19 +137,14 @@ void AddMoonLines(const DailyEphemeris& ephemeris, const SkyTexts& texts, int16_
     AddLine(page, PageX, y += LineStep, Fixed, " %s      %s", texts.NextPhaseWhenText,
             texts.MoonEventLines[2]);
 
-    y += GapStep;
-    if (texts.MoonState == MoonIsUp) {
-        if (texts.MoonTravelText[0] != '\0') {
-            AddLine(page, PageX, y, Fixed, "The Moon is %s and %s.", texts.MoonPositionText,
-                    texts.MoonTravelText);
-        } else {
-            AddLine(page, PageX, y, Fixed, "The Moon is %s.", texts.MoonPositionText);
-        }
-        AddLine(page, PageX, y += LineStep, Fixed, "(%s; Current %s)", texts.MoonSentenceText,
-                texts.MoonCoordinatesText);
-    } else {
-        AddLine(page, PageX, y, Fixed, "%s (%s)", texts.MoonStateText, texts.MoonSentenceText);
-    }
+    const BodyNow moon{"Moon",
+                       texts.MoonState == MoonIsUp,
+                       texts.MoonPositionText,
+                       texts.MoonTravelText,
+                       texts.MoonSentenceText,
+                       texts.MoonCoordinatesText,
+                       texts.MoonStateText};
+    y = AddBodyNowLines(moon, y + GapStep, page);
 
     AddLine(page, PageX, y += GapStep, Fixed, "Moon Phase.....: %s", texts.PhaseNameText);
     AddLine(page, PageX, y += LineStep, Fixed, "Moon is Visible: %s", texts.VisibilityText);
@@ -142,6 +164,6 @@ void BuildInfoPageLines(const Settings& settings, const ObserverLocation& locati
                         const SkyTexts& texts, InfoPageLines& page) {
     page.Count = 0;
     AddDateTimeLine(clock.LocalTime, page);
-    AddSunLines(settings, location, clock, ephemeris, texts, page);
-    AddMoonLines(ephemeris, texts, page.Lines[page.Count - 1].Y, page);
+    const int16_t sunEnd = AddSunLines(settings, location, clock, ephemeris, texts, page);
+    AddMoonLines(ephemeris, texts, sunEnd, page);
 }

@@ -119,9 +119,11 @@ void FormatEventLine(const Settings& settings, const EventLine& line, char* text
     char time[ClockTimeCapacity];
     ClockParts parts{};
     FormatLongTime(settings, HoursPerDay * line.Time, time, sizeof time, parts);
-    char position[MoonEventLineCapacity];
-    std::snprintf(position, sizeof position, line.AngleFormat, line.Angle, DegreeSign, line.Word);
-    std::snprintf(text, capacity, "%s%s%s", line.Label, time, position);
+    const int timed = std::snprintf(text, capacity, "%s%s", line.Label, time);
+    if (timed >= 0 && static_cast<size_t>(timed) < capacity) {
+        std::snprintf(text + timed, capacity - static_cast<size_t>(timed), line.AngleFormat,
+                      line.Angle, DegreeSign, line.Word);
+    }
 }
 
 } // namespace
