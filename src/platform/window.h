@@ -95,7 +95,7 @@ bool RegisterClass(const WNDCLASS* windowClass);
 
 // Creates a top-level window of a registered class, sends it WM_CREATE and returns it; null
 // when the class is unknown or WM_CREATE answered -1. x, y, width and height are the
-// restored window's place and size in screen pixels, brought onto the screen where they do
+// restored window's client area in screen pixels, brought onto the screen where it does
 // not fit. WS_MINIMIZE makes the window iconic, WS_VISIBLE shows it at once. parent, menu
 // and param are unused (windows here are top-level and have no menu bar).
 HWND CreateWindow(const char* className, const char* title, unsigned long style, int x, int y,
@@ -147,7 +147,7 @@ bool SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int he
 bool MoveWindow(HWND window, int x, int y, int width, int height, bool repaint);
 
 // The window's rectangle in screen pixels: the icon's 36 x 36 square while minimized, the
-// window with its frame while restored.
+// client area while restored (the desktop draws its frame around it, at its own size).
 bool GetWindowRect(HWND window, RECT* rect);
 
 // The client area: (0, 0) to its width and height in pixels.

@@ -52,9 +52,12 @@ constexpr int kIconRoomForTitle = 48; // pixels kept free below the picture
 // The mask of the command bits of WM_SYSCOMMAND's wParam (Windows uses the low four).
 constexpr WPARAM kSystemCommandMask = 0xFFF0;
 
+// The area windows are kept in when the desktop reports no screen at all.
+constexpr QRect kAreaWithoutScreen(0, 0, 640, 480);
+
 QRect AvailableScreenArea() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen == nullptr ? QRect(0, 0, 640, 480) : screen->availableGeometry();
+    return screen == nullptr ? kAreaWithoutScreen : screen->availableGeometry();
 }
 
 // The rectangle moved and shrunk as little as possible to lie on the screen.
@@ -116,15 +119,19 @@ void DeliverSize(HWND window, Delivery delivery) {
 }
 
 // Makes the window visible, minimized or restored. The first showing and a change between
-// the two states repaint the whole client area and report the new size and place.
+// the two states report the new size and place; these and every appearance of a hidden
+// window invalidate the whole client area.
 void ShowAs(HWND window, bool iconic, bool activate, Delivery delivery) {
     const bool reported = window->ShownBefore && window->Iconic == iconic;
+    const bool appearing = !window->Visible;
     window->Iconic = iconic;
     window->Visible = true;
     window->ShownBefore = true;
     window->Surfaces->Show(*window, activate);
-    if (!reported) {
+    if (appearing || !reported) {
         InvalidateRect(window, nullptr, true);
+    }
+    if (!reported) {
         DeliverSize(window, delivery);
         DeliverMove(window, delivery);
     }

@@ -65,6 +65,14 @@ class PaintingTest : public PlatformTest {
         Order().Color = color;
     }
     static void DrawNothingNext() { Order().Draw = false; }
+
+    static void ExpectPaint(const PAINTSTRUCT& paint, RECT part, bool erase) {
+        EXPECT_EQ(paint.fErase, erase);
+        EXPECT_EQ(paint.rcPaint.left, part.left);
+        EXPECT_EQ(paint.rcPaint.top, part.top);
+        EXPECT_EQ(paint.rcPaint.right, part.right);
+        EXPECT_EQ(paint.rcPaint.bottom, part.bottom);
+    }
 };
 
 TEST_F(PaintingTest, UpdateWindowPaintsAtOnceOnlyWhenSomethingIsInvalid) {
@@ -110,20 +118,9 @@ TEST_F(PaintingTest, ThePaintPartIsWhatWasInvalidatedAndEraseIsPassedOn) {
     InvalidateRect(window, &beyond, true);
     UpdateWindow(window);
     ASSERT_EQ(Order().Seen.size(), 3u);
-    const PAINTSTRUCT& whole = Order().Seen[0];
-    EXPECT_TRUE(whole.fErase);
-    EXPECT_EQ(whole.rcPaint.right, 100);
-    EXPECT_EQ(whole.rcPaint.bottom, 80);
-    const PAINTSTRUCT& both = Order().Seen[1];
-    EXPECT_FALSE(both.fErase);
-    EXPECT_EQ(both.rcPaint.left, 5);
-    EXPECT_EQ(both.rcPaint.top, 2);
-    EXPECT_EQ(both.rcPaint.right, 50);
-    EXPECT_EQ(both.rcPaint.bottom, 16);
-    const PAINTSTRUCT& clipped = Order().Seen[2];
-    EXPECT_TRUE(clipped.fErase);
-    EXPECT_EQ(clipped.rcPaint.right, 100);
-    EXPECT_EQ(clipped.rcPaint.bottom, 80);
+    ExpectPaint(Order().Seen[0], {0, 0, 100, 80}, true);
+    ExpectPaint(Order().Seen[1], {5, 2, 50, 16}, false); // the box around both parts
+    ExpectPaint(Order().Seen[2], {90, 70, 100, 80}, true);
 }
 
 TEST_F(PaintingTest, TheLoopPaintsAnInvalidWindowWhenNothingElseWaits) {
@@ -135,12 +132,22 @@ TEST_F(PaintingTest, TheLoopPaintsAnInvalidWindowWhenNothingElseWaits) {
     EXPECT_EQ(CountOf(WM_PAINT), 2);
 }
 
-TEST_F(PaintingTest, AHiddenWindowIsNeverPainted) {
+TEST_F(PaintingTest, AHiddenWindowIsPaintedOnlyWhenItAppears) {
     HWND window = CreateTestWindow(WS_SYSMENU, 10, 20, 100, 80);
     InvalidateRect(window, nullptr, true);
     UpdateWindow(window);
     RunMessagesFor(30);
     EXPECT_EQ(CountOf(WM_PAINT), 0);
+    ShowWindow(window, SW_SHOW);
+    UpdateWindow(window);
+    EXPECT_EQ(CountOf(WM_PAINT), 1);
+
+    ShowWindow(window, SW_HIDE);
+    InvalidateRect(window, nullptr, true);
+    ShowWindow(window, SW_SHOW); // the same state again: no new size, but a new paint
+    UpdateWindow(window);
+    EXPECT_EQ(CountOf(WM_PAINT), 2);
+    EXPECT_EQ(CountOf(WM_SIZE), 1);
 }
 
 TEST_F(PaintingTest, TheMinimizedPictureIsTransparentWhereNothingIsPainted) {
