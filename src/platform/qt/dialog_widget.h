@@ -1,0 +1,28 @@
+// The desktop window of a dialog: a modal QDialog on the grey background of the dialog
+// class, whose keys and close button follow the dialog manager's rules instead of Qt's: only
+// EndDialog hides it. Qt-side only.
+#pragma once
+
+#include <QDialog>
+
+struct OpenDialog;
+
+class DialogWidget : public QDialog {
+  public:
+    explicit DialogWidget(OpenDialog& dialog);
+
+    // Ends the dialog's modal loop (EndDialog was called).
+    void Finish();
+
+    // Neither Escape nor anything else of Qt's rejects the dialog.
+    void reject() override;
+
+  protected:
+    // Escape sends IDCANCEL to the procedure; Enter clicks the default button.
+    void keyPressEvent(QKeyEvent* event) override;
+    // The desktop's close button does nothing.
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    OpenDialog& dialog_;
+};
