@@ -14,6 +14,8 @@ constexpr int NoonHour = 12;
 // Within this many minutes before moonrise the title tells the Moon's sentence instead of
 // the rise time.
 constexpr uint8_t RiseCountdownMinutes = 30;
+// Room for the clock text of codes 1 and 2 ("15:07").
+constexpr int ClockTextCapacity = 16;
 
 // The title being built; it stops growing once it is too long for a title.
 struct Expansion {
@@ -133,7 +135,7 @@ void AppendCode(char code, const ClockState& clock, const SkyTexts& texts, bool&
         }
     }
     const int hour = clock.Hour;
-    char clockText[16];
+    char clockText[ClockTextCapacity];
     switch (code) {
     case '1': {
         const int shown = hour == 0 ? NoonHour : (hour > NoonHour ? hour - NoonHour : hour);
