@@ -9,10 +9,13 @@
 #include <QImage>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "dialog_test_template.h"
 #include "platform/qt/paint_context.h"
+#include "platform/temporary_directory.h"
+#include "resources/app_icon.h"
 
 namespace {
 
@@ -68,6 +71,27 @@ TEST_F(DialogTest, ControlsLieAtTheirTemplatePlacesInDialogUnitsOfTheSystemFont)
                     box.right == expected.right && box.bottom == expected.bottom)
             << "control " << index << ": " << Describe(place.Items[index]);
     }
+}
+
+TEST_F(DialogTest, TheIconControlShowsTheApplicationIconPixelForPixel) {
+    const TemporaryDirectory folder;
+    DialogPlace place;
+    Run([&](HWND dialog) {
+        place = ReadDialogPlace(dialog);
+        ASSERT_TRUE(SaveDialogPicture(dialog, folder.File("dialog.png")));
+    });
+    const QImage picture(QString::fromStdString(folder.File("dialog.png")));
+    const RECT& icon = place.Items.back().Box;
+    ASSERT_EQ(TestDialogControls[std::size(TestDialogControls) - 1].Kind, ControlKind::Icon);
+    int differing = 0;
+    for (int y = 0; y < AppIconSize; ++y) {
+        for (int x = 0; x < AppIconSize; ++x) {
+            const PaletteColor& color = AppIconPalette[AppIconPixel(x, y)];
+            differing += picture.pixel(icon.left + x, icon.top + y) !=
+                         qRgb(color.Red, color.Green, color.Blue);
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(DialogTest, TheOpenedListIsAsHighAsTheTemplateSays) {
