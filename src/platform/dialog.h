@@ -64,7 +64,9 @@ inline constexpr unsigned WM_SETTEXT = 0x000C;
 // wParam is 0).
 inline constexpr unsigned WM_GETTEXT = 0x000D;
 
-// Check box and radio button messages; states are BST_UNCHECKED or BST_CHECKED.
+// Check box and radio button messages; states are BST_UNCHECKED or BST_CHECKED. Setting a
+// radio button leaves the others of its group as they are (only the user's click clears
+// them), so the procedure sets each button of a group.
 inline constexpr unsigned BM_GETCHECK = 0x00F0; // returns the state
 inline constexpr unsigned BM_SETCHECK = 0x00F1; // wParam = the new state; returns 0
 inline constexpr WPARAM BST_UNCHECKED = 0;
