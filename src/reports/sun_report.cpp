@@ -267,7 +267,8 @@ void FormatDaylightChange(const DailyEphemeris& ephemeris, char* text, size_t ca
         std::snprintf(text, capacity, "%s", UncountedText);
         return;
     }
-    char duration[DurationTextCapacity];
+    // Room for the duration after the longer of the two words.
+    char duration[DurationTextCapacity - (sizeof "Gained " - 1)];
     FormatDuration(DurationWording::Change, {DisplayCount(minutes), DisplayCount(seconds)},
                    duration, sizeof duration);
     std::snprintf(text, capacity, "%s%s", change >= 0 ? "Gained " : "Lost ", duration);

@@ -11,7 +11,7 @@ struct IconPoint {
     int16_t Y;
 };
 
-inline constexpr int YearTextCapacity = 8;
+inline constexpr int YearTextCapacity = 21; // any 64-bit year
 inline constexpr int DayTextCapacity = 4;
 inline constexpr int DaySuffixCapacity = 3;
 inline constexpr int MonthNameCapacity = 10; // "September"
