@@ -1,0 +1,12 @@
+// The general options dialog "AboutBox": the icon title template, the time zone and
+// summer-time rule, the Moon's colours and size, the background colour and hatch, the text
+// colour and the window placement. It has no Cancel: it closes only through its confirm
+// button "Clear Skies!", which stores the controls into the settings, saves them and brings
+// everything that depends on them up to date.
+#pragma once
+
+#include "window/application.h"
+
+// Runs the dialog modally over the main window (or with no owner while there is none) and
+// returns once it is confirmed.
+void RunGeneralOptionsDialog(Application& app);

@@ -1,0 +1,60 @@
+#include "dialogs/option_dialog.h"
+
+#include "platform/dialog.h"
+#include "platform/message_box.h" // IDOK
+#include "platform/sound.h"
+#include "settings/settings_file.h"
+
+namespace {
+
+struct Binding {
+    Application* App;
+    const OptionDialog* Dialog;
+};
+
+Binding& Bound() {
+    static Binding bound{};
+    return bound;
+}
+
+void Confirm(HWND dialog, Application& app, const OptionDialog& description) {
+    description.Read(dialog, app.UserSettings);
+    EndDialog(dialog, 0);
+    SaveSettingsWithWarning(app.UserSettings, app.Window.IniPath.c_str());
+    description.Apply(app);
+    sndPlaySound(description.ConfirmSound, SND_ASYNC | SND_NODEFAULT);
+}
+
+int OptionDialogProcedure(HWND dialog, unsigned message, WPARAM wParam, LPARAM /*lParam*/) {
+    const Binding bound = Bound();
+    if (bound.App == nullptr) {
+        return 0;
+    }
+    if (message == WM_INITDIALOG) {
+        bound.Dialog->Show(dialog, bound.App->UserSettings);
+        return 1;
+    }
+    if (message != WM_COMMAND) {
+        return 0;
+    }
+    if (wParam == IDOK) {
+        Confirm(dialog, *bound.App, *bound.Dialog);
+        return 1;
+    }
+    if (bound.Dialog->Clicked != nullptr) {
+        bound.Dialog->Clicked(dialog, wParam, bound.App->UserSettings);
+    }
+    return 0;
+}
+
+} // namespace
+
+int RunOptionDialog(Application& app, const OptionDialog& dialog) {
+    // A dialog opened while another runs hands the binding back when it ends.
+    const Binding outer = Bound();
+    Bound() = {&app, &dialog};
+    const int result = DialogBox(app.Window.AppInstance, dialog.TemplateName, app.Window.MainWindow,
+                                 OptionDialogProcedure);
+    Bound() = outer;
+    return result;
+}

@@ -1,0 +1,88 @@
+#include "dialogs/startup_settings.h"
+
+#include <string>
+#include <unistd.h>
+
+#include "dialogs/general_options_dialog.h"
+#include "platform/message_box.h"
+#include "platform/sound.h"
+#include "settings/settings_file.h"
+#include "timekeeping/zone_and_summer_time.h"
+#include "window/drawing_objects.h"
+#include "window/main_window.h"
+
+namespace {
+
+constexpr const char* kWelcomeCaption = "Welcome to Tidewell!";
+constexpr const char* kWelcomeSound = "WELCOME.WAV";
+constexpr const char* kUpgradeCaption = "Tidewell";
+constexpr const char* kUpgradeSound = "CONGRATS.WAV";
+constexpr const char* kUpgradeText =
+    "Congratulations!\r\rThis is an upgraded version of Tidewell!\r\rPlease check your entries "
+    "in the About\rbox (and the other option boxes) before\rcontinuing.";
+
+// The welcome names the settings file whole, however long its path.
+std::string WelcomeText(const std::string& iniPath) {
+    return "Tidewell will be using:\r\r" + iniPath +
+           "\r\r"
+           "to save your personal settings.\r"
+           "If this is your first time running\r"
+           "Tidewell, simply click the \"OK\"\r"
+           "button to proceed.\r\r"
+           "If it's not, then see the section\r"
+           "\"Troubleshooting\" in the on-line\r"
+           "help system for more information.\r\r"
+           "Enjoy Tidewell!";
+}
+
+// Starts the sound (the default sound when the file cannot be played) and shows the box.
+void Greet(HWND owner, const char* sound, const std::string& text, const char* caption) {
+    sndPlaySound(sound, SND_ASYNC);
+    MessageBox(owner, text.c_str(), caption, MB_OK | MB_ICONINFORMATION);
+}
+
+// Reads the file (or the defaults) and brings the clock's zone and the icon title up to date.
+void ReadSettings(Application& app) {
+    LoadSettings(app.UserSettings, app.Location, app.Window.IniPath.c_str());
+    ApplyZoneAndSummerTime(app.UserSettings, app.Clock);
+    ScanIconTitle(app.UserSettings, app.Title);
+    UpdateIconTitle(app.UserSettings, app.Clock, app.Texts, app.Window.MainWindow, app.Title);
+}
+
+// A file from an older version, or from one that recorded no version (whose keys read 0).
+bool WrittenByOlderVersion(const Settings& settings) {
+    return settings.VersionMajor < ProgramVersionMajor ||
+           settings.VersionMinor < ProgramVersionMinor;
+}
+
+// The main window is created and the general options dialog runs over it; confirming it
+// saves the settings, so the file holds the current version afterwards (unless it cannot be
+// written). The file is then read back.
+void AskForSettings(Application& app) {
+    ReadSettings(app);
+    CreateMainWindow(app);
+    RunGeneralOptionsDialog(app);
+    // Confirming the dialog made the pens and brushes; start-up makes the whole set afresh
+    // from the settings read back below.
+    DeleteDrawingObjects(nullptr, app.Drawing);
+    LoadSettings(app.UserSettings, app.Location, app.Window.IniPath.c_str());
+    ScanIconTitle(app.UserSettings, app.Title);
+    UpdateIconTitle(app.UserSettings, app.Clock, app.Texts, app.Window.MainWindow, app.Title);
+}
+
+} // namespace
+
+void RunStartupSettings(Application& app) {
+    const std::string& iniPath = app.Window.IniPath;
+    if (access(iniPath.c_str(), F_OK) != 0) {
+        // The main window does not exist yet, so the box has no owner.
+        Greet(app.Window.MainWindow, kWelcomeSound, WelcomeText(iniPath), kWelcomeCaption);
+        AskForSettings(app);
+        return;
+    }
+    ReadSettings(app);
+    if (WrittenByOlderVersion(app.UserSettings)) {
+        Greet(nullptr, kUpgradeSound, kUpgradeText, kUpgradeCaption);
+        AskForSettings(app);
+    }
+}

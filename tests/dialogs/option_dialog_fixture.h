@@ -1,0 +1,106 @@
+// The fixture for tests of the option dialogs: the real applet on the offscreen desktop (the
+// shell's fixture), where a test scripts the next dialog, opens it as the user does from the
+// system menu and then looks at the settings, the settings file and what was brought up to
+// date. No wave file is found unless the test puts one into the working directory.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/dialog.h"
+#include "platform/dialog_testing.h"
+#include "platform/platform_testing.h"
+#include "window/shell_fixture.h"
+
+// One "key=value" line of the settings file.
+struct IniEntry {
+    std::string Key;
+    std::string Value;
+    bool operator==(const IniEntry&) const = default;
+};
+
+// The warning shown when the settings file cannot be written.
+inline constexpr const char* ReadOnlyWarning =
+    "TIDEWELL.INI is marked as Read-Only\r    Your changes cannot be saved";
+
+class OptionDialogTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        const std::string nowhere = directory.File("no-data-folder");
+        UseDataFolders(nowhere, nowhere);
+    }
+
+    void TearDown() override {
+        ResetDialogsForTest();
+        ShellTest::TearDown();
+    }
+
+    // Starts the applet with a settings file of the current version (the defaults changed
+    // by change) and forgets what start-up showed and played.
+    void StartWith(const std::function<void(Settings&)>& change) {
+        WriteSettings(change);
+        Start();
+        TakeMessageBoxes();
+        TakeDesktopRequests();
+    }
+
+    // The user picks the system menu command that opens a dialog; script acts in it.
+    void OpenFromMenu(unsigned command, DialogScript script) {
+        ScriptNextDialog(std::move(script));
+        SendMessage(mainWindow, WM_SYSCOMMAND, command, 0);
+    }
+
+    // The settings file's lines below its section header, in file order.
+    std::vector<IniEntry> IniEntries() const {
+        std::vector<IniEntry> entries;
+        std::string text = ReadFileBytes(IniPath());
+        size_t start = 0;
+        while (start < text.size()) {
+            size_t end = text.find('\n', start);
+            end = end == std::string::npos ? text.size() : end;
+            std::string line = text.substr(start, end - start);
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+            }
+            const size_t equals = line.find('=');
+            if (equals != std::string::npos) {
+                entries.push_back({line.substr(0, equals), line.substr(equals + 1)});
+            }
+            start = end + 1;
+        }
+        return entries;
+    }
+
+    // The value of key in the settings file; empty when the key is missing.
+    std::string IniValue(const std::string& key) const {
+        for (const IniEntry& entry : IniEntries()) {
+            if (entry.Key == key) {
+                return entry.Value;
+            }
+        }
+        return {};
+    }
+
+    // A wave file of that name in the working directory, where sounds are looked up first.
+    std::string PutSoundFile(const std::string& name) const {
+        const std::string path = directory.File(name);
+        WriteFileBytes(path, "RIFF");
+        return path;
+    }
+
+    void MakeSettingsFileReadOnly() const { ASSERT_EQ(chmod(IniPath().c_str(), 0444), 0); }
+};
+
+// Whether the control id of the dialog takes input.
+inline bool ItemEnabled(HWND dialog, int id) {
+    return IsWindowEnabled(GetDlgItem(dialog, id));
+}
+
+// Whether the check box or radio button id is set.
+inline bool ItemChecked(HWND dialog, int id) {
+    return SendDlgItemMessage(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}

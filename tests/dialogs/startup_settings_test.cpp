@@ -1,0 +1,159 @@
+// The settings read at start-up: the welcome of a first run, the congratulations after an
+// upgrade, each followed by the general options dialog, and the quiet start of a file
+// written by this version or a newer one.
+#include <filesystem>
+#include <string>
+
+#include "option_dialog_fixture.h"
+#include "resources/about_box_template.h"
+
+namespace {
+
+// What saving the default settings writes: every key, in file order.
+std::string DefaultSettingsFile(const std::string& scratchPath) {
+    Settings settings{};
+    ObserverLocation location{};
+    LoadSettings(settings, location, (scratchPath + ".missing").c_str());
+    SaveSettings(settings, scratchPath.c_str());
+    return ReadFileBytes(scratchPath);
+}
+
+const std::string UpgradeText =
+    "Congratulations!\r\rThis is an upgraded version of Tidewell!\r\rPlease check your entries "
+    "in the About\rbox (and the other option boxes) before\rcontinuing.";
+
+std::string WelcomeText(const std::string& iniPath) {
+    return "Tidewell will be using:\r\r" + iniPath +
+           "\r\rto save your personal settings.\rIf this is your first time running\r"
+           "Tidewell, simply click the \"OK\"\rbutton to proceed.\r\rIf it's not, then see the "
+           "section\r\"Troubleshooting\" in the on-line\rhelp system for more "
+           "information.\r\rEnjoy Tidewell!";
+}
+
+using StartupSettingsTest = OptionDialogTest;
+
+TEST_F(StartupSettingsTest, AFirstRunWelcomesWithTheWholePathAndAsksForTheSettings) {
+    // A working directory whose path is 60 characters long.
+    const std::string folder =
+        directory.Path + "/" + std::string(60 - directory.Path.size() - 1, 'd');
+    ASSERT_EQ(folder.size(), 60u);
+    std::filesystem::create_directory(folder);
+    std::filesystem::current_path(folder);
+    const std::string iniPath = folder + "/TIDEWELL.INI";
+
+    bool dialogOpened = false;
+    ScriptNextDialog([&](HWND dialog) {
+        dialogOpened = true;
+        // The welcome came first, with no owner, and the main window exists for the dialog.
+        const std::vector<MessageBoxRecord> boxes = TakeMessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].Caption, "Welcome to Tidewell!");
+        EXPECT_EQ(boxes[0].Text, WelcomeText(iniPath));
+        EXPECT_EQ(boxes[0].Owner, nullptr);
+        EXPECT_EQ(boxes[0].Type, MB_OK | MB_ICONINFORMATION);
+        EXPECT_NE(app.Window.MainWindow, nullptr);
+        // The dialog shows the defaults, the summer-time mode in force among them.
+        EXPECT_EQ(ReadDialogItemText(dialog, IconTitleEdit), "~i");
+        EXPECT_EQ(ReadDialogItemText(dialog, TimeZoneList), "- 5:00 EST Eastern Standard Time");
+        EXPECT_EQ(ReadDialogItemText(dialog, SummerTimeList), "US");
+        EXPECT_FALSE(std::filesystem::exists(iniPath));
+        ClickDialogItem(dialog, IDOK);
+    });
+    Start();
+
+    EXPECT_TRUE(dialogOpened);
+    EXPECT_EQ(app.Window.IniPath, iniPath);
+    EXPECT_EQ(ReadFileBytes(iniPath), DefaultSettingsFile(directory.File("defaults.ini")));
+    EXPECT_EQ(app.UserSettings.VersionMajor, 1);
+    EXPECT_EQ(app.UserSettings.VersionMinor, 0);
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    // No WELCOME.WAV: the default sound plays in its place; CLEARSKY.WAV stays silent.
+    const DesktopRequests requests = TakeDesktopRequests();
+    EXPECT_TRUE(requests.SoundsStarted.empty());
+    EXPECT_EQ(requests.Beeps, 1);
+    // Start-up went on to its end with the settings read back.
+    EXPECT_EQ(ReadWindowAppearance(mainWindow).Title, app.Title.IconTitleText);
+    EXPECT_NE(app.Drawing.BackgroundBrush, nullptr);
+    EXPECT_EQ(ReadTimerInterval(mainWindow, TickTimerId), 60000);
+}
+
+TEST_F(StartupSettingsTest, AFileWithoutVersionIsAnUpgrade) {
+    WriteFileBytes(IniPath(), "[Tidewell]\r\nLLCity=Oslo\r\nTimeZoneSelection=13\r\nYourDST=4\r\n");
+    const std::string sound = PutSoundFile("CONGRATS.WAV");
+
+    bool dialogOpened = false;
+    ScriptNextDialog([&](HWND dialog) {
+        dialogOpened = true;
+        const std::vector<MessageBoxRecord> boxes = TakeMessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].Caption, "Tidewell");
+        EXPECT_EQ(boxes[0].Text, UpgradeText);
+        EXPECT_EQ(boxes[0].Owner, nullptr);
+        EXPECT_EQ(boxes[0].Type, MB_OK | MB_ICONINFORMATION);
+        EXPECT_EQ(TakeDesktopRequests().SoundsStarted, std::vector<std::string>{sound});
+        // The dialog shows the settings of the file.
+        EXPECT_EQ(ReadDialogItemText(dialog, TimeZoneList), "  1:00 CET Central European Time");
+        EXPECT_EQ(ReadDialogItemText(dialog, SummerTimeList), "Europe");
+        ClickDialogItem(dialog, IDOK);
+    });
+    Start();
+
+    EXPECT_TRUE(dialogOpened);
+    EXPECT_EQ(IniValue("VersionMajor"), "1");
+    EXPECT_EQ(IniValue("VersionMinor"), "0");
+    EXPECT_EQ(IniValue("LLCity"), "Oslo");
+    EXPECT_EQ(IniValue("TimeZoneSelection"), "13");
+    EXPECT_EQ(app.UserSettings.VersionMajor, 1);
+    EXPECT_STREQ(app.UserSettings.LLCity, "Oslo");
+    EXPECT_DOUBLE_EQ(app.Clock.UtOffsetHours, -2.0);
+}
+
+TEST_F(StartupSettingsTest, AnUpgradeThatCannotBeSavedLosesTheChoices) {
+    WriteFileBytes(IniPath(), "[Tidewell]\r\nYourDST=4\r\n");
+    MakeSettingsFileReadOnly();
+    ScriptNextDialog([](HWND dialog) {
+        TakeMessageBoxes();
+        ChooseDialogListEntry(dialog, SummerTimeList, 3); // UK
+        ClickDialogItem(dialog, IDOK);
+    });
+    Start();
+
+    const std::vector<MessageBoxRecord> boxes = TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text, ReadOnlyWarning);
+    EXPECT_EQ(ReadFileBytes(IniPath()), "[Tidewell]\r\nYourDST=4\r\n");
+    EXPECT_EQ(app.UserSettings.YourDST, 4);
+    EXPECT_STREQ(app.UserSettings.DstRuleName, "Europe");
+}
+
+struct QuietStartCase {
+    const char* Name;
+    int16_t Major;
+    int16_t Minor;
+};
+
+class QuietStartTest : public OptionDialogTest,
+                       public testing::WithParamInterface<QuietStartCase> {};
+
+TEST_P(QuietStartTest, NeitherBoxNorDialog) {
+    WriteFileBytes(IniPath(), "[Tidewell]\r\nVersionMajor=" + std::to_string(GetParam().Major) +
+                                  "\r\nVersionMinor=" + std::to_string(GetParam().Minor) + "\r\n");
+    bool dialogOpened = false;
+    ScriptNextDialog([&dialogOpened](HWND) { dialogOpened = true; });
+    Start();
+
+    EXPECT_FALSE(dialogOpened);
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    EXPECT_TRUE(TakeDesktopRequests().SoundsStarted.empty());
+    EXPECT_EQ(app.UserSettings.VersionMajor, GetParam().Major);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, QuietStartTest,
+                         testing::Values(QuietStartCase{"ThisVersion", 1, 0},
+                                         QuietStartCase{"NewerMajor", 2, 0},
+                                         QuietStartCase{"NewerMinor", 1, 3}),
+                         [](const testing::TestParamInfo<QuietStartCase>& info) {
+                             return info.param.Name;
+                         });
+
+} // namespace
