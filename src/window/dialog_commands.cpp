@@ -1,6 +1,17 @@
 #include "window/dialog_commands.h"
 
-// The three dialogs are not built yet: their commands open nothing for now.
-void OpenGeneralOptions(Application& /*app*/) {}
-void OpenClockOptions(Application& /*app*/) {}
-void OpenLocationOptions(Application& /*app*/) {}
+#include "dialogs/clock_options_dialog.h"
+#include "dialogs/general_options_dialog.h"
+#include "dialogs/location_dialog.h"
+
+void OpenGeneralOptions(Application& app) {
+    RunGeneralOptionsDialog(app);
+}
+
+void OpenClockOptions(Application& app) {
+    RunClockOptionsDialog(app);
+}
+
+void OpenLocationOptions(Application& app) {
+    RunLocationDialog(app);
+}

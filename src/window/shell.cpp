@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "dialogs/startup_settings.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
 #include "platform/window.h"
@@ -14,7 +15,6 @@
 #include "window/heartbeat.h"
 #include "window/main_window.h"
 #include "window/served_application.h"
-#include "window/startup_settings.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ bool StartApplication(Application& app, HINSTANCE instance, HINSTANCE previousIn
 
     window.IniPath = BuildIniPath(WorkingDirectory());
     ReadClock(clock);
-    ReadStartupSettings(app);
+    RunStartupSettings(app);
     ApplyZoneAndSummerTime(app.UserSettings, clock);
 
     CreateMainWindow(app);

@@ -42,6 +42,9 @@ class ShellTest : public PlatformTest {
         previousDirectory = std::filesystem::current_path();
         std::filesystem::current_path(directory.Path);
         FixClockAt(LocalMoment(2024, 5, 10, 15, 7, 30)); // a Friday afternoon
+        // Without a settings file of the current version start-up greets the user and asks
+        // for the settings in a dialog; the shell's tests start from such a file.
+        WriteSettings([](Settings&) {});
     }
 
     void TearDown() override {

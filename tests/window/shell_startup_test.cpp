@@ -2,6 +2,7 @@
 // three start-up failures, and the program entry's disregard of the show command.
 #include <vector>
 
+#include "platform/dialog_testing.h"
 #include "platform/platform_testing.h"
 #include "platform/system_menu.h"
 #include "platform/timer.h"
@@ -40,6 +41,8 @@ TEST_F(ShellStartTest, ReadsTheSettingsAndShowsTheDayMinimized) {
 }
 
 TEST_F(ShellStartTest, WithoutASettingsFileTheDefaultsServeAndNothingIsWritten) {
+    std::filesystem::remove(IniPath());
+    ScriptNextDialog([](HWND) {}); // the first run's dialog, left without confirming
     Start();
     EXPECT_STREQ(app.UserSettings.IconTitle, "~i");
     EXPECT_EQ(ReadWindowAppearance(mainWindow).Title, app.Title.IconTitleText);
