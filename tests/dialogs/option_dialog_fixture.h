@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/dialog.h"
 #include "platform/dialog_testing.h"
 #include "platform/platform_testing.h"
+#include "window/drawing_objects.h"
 #include "window/shell_fixture.h"
 
 // One "key=value" line of the settings file.
@@ -26,6 +28,32 @@ struct IniEntry {
 inline constexpr const char* ReadOnlyWarning =
     "TIDEWELL.INI is marked as Read-Only\r    Your changes cannot be saved";
 
+// A wave file of a few milliseconds of silence: 8-bit mono PCM at 8000 samples a second.
+inline std::string SilentWave() {
+    constexpr uint32_t kSamples = 80;
+    constexpr uint32_t kRate = 8000;
+    std::string wave;
+    const auto word = [&wave](uint32_t value, int bytes) {
+        for (int byte = 0; byte < bytes; ++byte) {
+            wave.push_back(static_cast<char>((value >> (8 * byte)) & 0xFF));
+        }
+    };
+    wave += "RIFF";
+    word(36 + kSamples, 4);
+    wave += "WAVEfmt ";
+    word(16, 4);    // format chunk size
+    word(1, 2);     // PCM
+    word(1, 2);     // mono
+    word(kRate, 4); // samples a second
+    word(kRate, 4); // bytes a second
+    word(1, 2);     // bytes a sample frame
+    word(8, 2);     // bits a sample
+    wave += "data";
+    word(kSamples, 4);
+    wave.append(kSamples, static_cast<char>(0x80)); // the 8-bit middle level
+    return wave;
+}
+
 class OptionDialogTest : public ShellTest {
   protected:
     void SetUp() override {
@@ -35,6 +63,9 @@ class OptionDialogTest : public ShellTest {
     }
 
     void TearDown() override {
+        // The applet is not shut down here: its pens and brushes go as its shutdown would
+        // release them.
+        DeleteDrawingObjects(nullptr, app.Drawing);
         ResetDialogsForTest();
         ShellTest::TearDown();
     }
@@ -88,7 +119,7 @@ class OptionDialogTest : public ShellTest {
     // A wave file of that name in the working directory, where sounds are looked up first.
     std::string PutSoundFile(const std::string& name) const {
         const std::string path = directory.File(name);
-        WriteFileBytes(path, "RIFF");
+        WriteFileBytes(path, SilentWave());
         return path;
     }
 
