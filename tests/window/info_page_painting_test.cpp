@@ -1,6 +1,7 @@
 // The restored window's page: its lines at their points for the Sun and the Moon up or
 // down, its colours, the incremental repaint that renews only the date-and-time line, and
 // the Moon picture in the top-left corner.
+#include <ctime>
 #include <vector>
 
 #include "painting_fixture.h"
@@ -25,13 +26,14 @@ class InfoPagePaintingTest : public PaintingTest {
         UserSettings.ClkTopClock = 0;
         Ephemeris.OrbitPosition = 180;
         Ephemeris.MoonFraction = 0.995;
-        Clock.LocalTime = {.tm_sec = 38,
-                           .tm_min = 7,
-                           .tm_hour = 15,
-                           .tm_mday = 10,
-                           .tm_mon = 4,
-                           .tm_year = 94,
-                           .tm_wday = 2};
+        Clock.LocalTime = std::tm{}; // Tuesday 10 May 1994, 15:07:38
+        Clock.LocalTime.tm_year = 94;
+        Clock.LocalTime.tm_mon = 4;
+        Clock.LocalTime.tm_mday = 10;
+        Clock.LocalTime.tm_wday = 2;
+        Clock.LocalTime.tm_hour = 15;
+        Clock.LocalTime.tm_min = 7;
+        Clock.LocalTime.tm_sec = 38;
         SetText(Clock.WeekdayName, "Tuesday");
         SetText(Clock.MonthName, "May");
         SetText(Clock.DayText, "10");
