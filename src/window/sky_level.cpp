@@ -1,13 +1,24 @@
 #include "window/sky_level.h"
 
+#include "astro/rise_transit_set.h"
+
 namespace {
 
 constexpr double FullBlue = 255; // the sky level at a ratio of 1
 
+// Rise and set carry the horizon obstructions (seconds) on top of the solver's markers, so a
+// marker is recognised a whole day away from any real event time.
+bool SunNeverSets(const DailyEphemeris& ephemeris) {
+    constexpr double Margin = 1; // day
+    return ephemeris.SunRise > NeverSetsMarker - Margin &&
+           ephemeris.SunSet > NeverSetsMarker - Margin;
+}
+
 } // namespace
 
 SkyPhase SkyPhaseAt(double dayFraction, const DailyEphemeris& ephemeris) {
-    if (ephemeris.SunRise < dayFraction && dayFraction < ephemeris.SunSet) {
+    if (SunNeverSets(ephemeris) ||
+        (ephemeris.SunRise < dayFraction && dayFraction < ephemeris.SunSet)) {
         return SkyPhase::Day;
     }
     if (dayFraction < ephemeris.TwilightStart || dayFraction > ephemeris.TwilightEnd) {

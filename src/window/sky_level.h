@@ -8,7 +8,7 @@
 #include "astro/daily_ephemeris.h"
 
 enum class SkyPhase : uint8_t {
-    Day,     // strictly between sunrise and sunset
+    Day,     // strictly between sunrise and sunset, or all day when the Sun does not set
     Night,   // before twilight starts or after it ends
     Twilight // otherwise
 };

@@ -27,11 +27,20 @@ TEST(SkyPhaseTest, DayIsStrictlyBetweenSunriseAndSunset) {
     EXPECT_EQ(SkyPhaseAt(0.86, day), SkyPhase::Night);
 }
 
-TEST(SkyPhaseTest, ASunThatNeverSetsAndTwilightThatNeverComesGiveANightSky) {
+TEST(SkyPhaseTest, TheMidnightSunGivesADaySkyAllDayAndThePolarNightANightSky) {
     DailyEphemeris polarDay{};
-    polarDay.SunRise = polarDay.SunSet = 99;
+    polarDay.SunRise = 99 + 30 / 86400.0; // with an eastern obstruction of 30 s
+    polarDay.SunSet = 99 - 60 / 86400.0;  // and a western one of 60 s
     polarDay.TwilightStart = polarDay.TwilightEnd = 99;
-    EXPECT_EQ(SkyPhaseAt(0.5, polarDay), SkyPhase::Night);
+    for (const double t : {0.0, 0.5, 0.99}) {
+        EXPECT_EQ(SkyPhaseAt(t, polarDay), SkyPhase::Day) << t;
+    }
+    DailyEphemeris polarNight{};
+    polarNight.SunRise = polarNight.SunSet = -99;
+    polarNight.TwilightStart = polarNight.TwilightEnd = -99;
+    for (const double t : {0.0, 0.5, 0.99}) {
+        EXPECT_EQ(SkyPhaseAt(t, polarNight), SkyPhase::Night) << t;
+    }
 }
 
 TEST(TwilightSkyLevelTest, GrowsThroughMorningTwilightAndFadesThroughEvening) {
