@@ -1,6 +1,6 @@
-// Private profile files on POSIX: GetPrivateProfileInt, GetPrivateProfileString and
-// WritePrivateProfileString. Every call reads the whole file; a write builds the new
-// contents in memory and renames a temporary file over the old one.
+// Private profile files on POSIX: GetPrivateProfileInt, GetPrivateProfileString,
+// WritePrivateProfileString and WritePrivateProfileStrings. Every call reads the whole file;
+// a write builds the new contents in memory and renames a temporary file over the old one.
 #include "platform/private_profile.h"
 
 #include <fcntl.h>
@@ -13,8 +13,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -43,48 +45,92 @@ std::string_view SectionName(std::string_view headerLine) {
     return Trim(inside.substr(0, inside.find(']')));
 }
 
-// Where a key stands in the file's bytes, as offsets into them.
+// One line of the file's bytes, as offsets into them. Lines end at LF; a CR just before the
+// LF belongs to the ending.
+struct ProfileLine {
+    std::size_t Begin = 0;   // its first byte
+    std::size_t TextEnd = 0; // where its line ending starts
+    std::size_t Next = 0;    // the first byte of the next line
+    std::string_view Text;   // its text, blanks trimmed
+};
+
+ProfileLine LineAt(std::string_view bytes, std::size_t begin) {
+    ProfileLine line;
+    line.Begin = begin;
+    const std::size_t newline = bytes.find('\n', begin);
+    line.Next = newline == std::string_view::npos ? bytes.size() : newline + 1;
+    line.TextEnd = newline == std::string_view::npos ? bytes.size() : newline;
+    if (newline != std::string_view::npos && line.TextEnd > begin &&
+        bytes[line.TextEnd - 1] == '\r') {
+        --line.TextEnd;
+    }
+    line.Text = Trim(bytes.substr(begin, line.TextEnd - begin));
+    return line;
+}
+
+bool IsSectionHeader(std::string_view lineText) {
+    return !lineText.empty() && lineText.front() == '[';
+}
+
+// Where the first section named section stands in the file's bytes: from the first byte of
+// its header line to the first byte of the next header line, or to the end of the file.
+struct SectionPlace {
+    bool Found = false;
+    std::size_t Begin = 0;
+    std::size_t End = 0;
+};
+
+SectionPlace FindSection(std::string_view bytes, std::string_view section) {
+    SectionPlace place;
+    for (std::size_t begin = 0; begin < bytes.size();) {
+        const ProfileLine line = LineAt(bytes, begin);
+        if (IsSectionHeader(line.Text)) {
+            if (place.Found) {
+                place.End = line.Begin;
+                return place;
+            }
+            place.Found = EqualIgnoringCase(SectionName(line.Text), section);
+            place.Begin = line.Begin;
+        }
+        begin = line.Next;
+    }
+    place.End = bytes.size();
+    return place;
+}
+
+// The bytes of a section found in the file's bytes, its header line first.
+std::string_view SectionBytes(std::string_view bytes, const SectionPlace& place) {
+    return bytes.substr(place.Begin, place.End - place.Begin);
+}
+
+// Where a key stands in the bytes of its section (header line first), as offsets into them.
 struct KeyPlace {
-    bool SectionFound = false;
-    bool KeyFound = false;
+    bool Found = false;
     std::size_t LineBegin = 0; // key line: its first byte
     std::size_t TextEnd = 0;   // key line: where its line ending starts
     std::string_view Value;    // key's value, blanks trimmed
-    std::size_t InsertAt = 0;  // section: just after its last non-blank line
+    std::size_t InsertAt = 0;  // just after the section's last non-blank line
 };
 
-// Finds the first section named section and, within it, the first line of key. Lines end
-// at LF; a CR just before the LF belongs to the ending.
-KeyPlace FindKey(std::string_view bytes, std::string_view section, std::string_view key) {
+// Finds the first line of key in a section's bytes.
+KeyPlace FindKeyInSection(std::string_view sectionBytes, std::string_view key) {
     KeyPlace place;
-    std::size_t begin = 0;
-    while (begin < bytes.size()) {
-        const std::size_t newline = bytes.find('\n', begin);
-        const std::size_t next = newline == std::string_view::npos ? bytes.size() : newline + 1;
-        std::size_t textEnd = newline == std::string_view::npos ? bytes.size() : newline;
-        if (newline != std::string_view::npos && textEnd > begin && bytes[textEnd - 1] == '\r') {
-            --textEnd;
-        }
-        const std::string_view text = Trim(bytes.substr(begin, textEnd - begin));
-        if (!text.empty() && text.front() == '[') {
-            if (place.SectionFound) {
-                break;
-            }
-            place.SectionFound = EqualIgnoringCase(SectionName(text), section);
-            place.InsertAt = next;
-        } else if (place.SectionFound && !text.empty()) {
-            place.InsertAt = next;
-            const std::size_t equals = text.find('=');
+    place.InsertAt = LineAt(sectionBytes, 0).Next;
+    for (std::size_t begin = place.InsertAt; begin < sectionBytes.size();) {
+        const ProfileLine line = LineAt(sectionBytes, begin);
+        if (!line.Text.empty()) {
+            place.InsertAt = line.Next;
+            const std::size_t equals = line.Text.find('=');
             if (equals != std::string_view::npos &&
-                EqualIgnoringCase(Trim(text.substr(0, equals)), key)) {
-                place.KeyFound = true;
-                place.LineBegin = begin;
-                place.TextEnd = textEnd;
-                place.Value = Trim(text.substr(equals + 1));
-                break;
+                EqualIgnoringCase(Trim(line.Text.substr(0, equals)), key)) {
+                place.Found = true;
+                place.LineBegin = line.Begin;
+                place.TextEnd = line.TextEnd;
+                place.Value = Trim(line.Text.substr(equals + 1));
+                return place;
             }
         }
-        begin = next;
+        begin = line.Next;
     }
     return place;
 }
@@ -145,8 +191,12 @@ std::optional<std::string> ReadValue(const char* section, const char* key, const
     if (file.State != FileState::Usable) {
         return std::nullopt;
     }
-    const KeyPlace place = FindKey(file.Bytes, section, key);
-    if (!place.KeyFound) {
+    const SectionPlace sectionPlace = FindSection(file.Bytes, section);
+    if (!sectionPlace.Found) {
+        return std::nullopt;
+    }
+    const KeyPlace place = FindKeyInSection(SectionBytes(file.Bytes, sectionPlace), key);
+    if (!place.Found) {
         return std::nullopt;
     }
     return std::string(place.Value);
@@ -169,14 +219,14 @@ int LeadingInteger(std::string_view text) {
                                        static_cast<long long>(INT_MAX)));
 }
 
-// Whether "[section]" and "key=value" lines read back as these same names and value.
+// Whether "[section]" and "key=value" lines read back as these same names and value. Names
+// are matched trimmed, so a name with blanks at either end would never be found again.
 bool ReadsBack(std::string_view section, std::string_view key, std::string_view value) {
     constexpr std::string_view LineBreaks = "\r\n";
-    const std::string_view trimmedKey = Trim(key);
     return section.find_first_of(LineBreaks) == std::string_view::npos &&
-           section.find(']') == std::string_view::npos &&
-           key.find_first_of(LineBreaks) == std::string_view::npos && !trimmedKey.empty() &&
-           trimmedKey.front() != '[' && key.find('=') == std::string_view::npos &&
+           section.find(']') == std::string_view::npos && Trim(section) == section &&
+           key.find_first_of(LineBreaks) == std::string_view::npos && !key.empty() &&
+           Trim(key) == key && key.front() != '[' && key.find('=') == std::string_view::npos &&
            value.find_first_of(LineBreaks) == std::string_view::npos;
 }
 
@@ -189,34 +239,54 @@ std::string_view LineEndingOf(std::string_view bytes) {
     return "\r\n";
 }
 
-// The file's bytes with the key set to value, every other byte kept.
-std::string WithKeySet(std::string_view bytes, std::string_view section, std::string_view key,
-                       std::string_view value) {
-    const std::string_view ending = LineEndingOf(bytes);
+// Sets key to value in the bytes of its section (header line first): replaces the line of the
+// key's first occurrence, or inserts "key=value" after the section's last non-blank line.
+void SetKeyInSection(std::string& sectionBytes, std::string_view key, std::string_view value,
+                     std::string_view ending) {
     const std::string keyLine = std::string(key) + "=" + std::string(value);
-    const KeyPlace place = FindKey(bytes, section, key);
-    std::string result;
-    if (place.KeyFound) {
-        result.append(bytes.substr(0, place.LineBegin)).append(keyLine);
-        result.append(bytes.substr(place.TextEnd));
-    } else if (place.SectionFound) {
-        result.append(bytes.substr(0, place.InsertAt));
-        if (result.back() != '\n') {
-            result.append(ending);
-        }
-        result.append(keyLine).append(ending).append(bytes.substr(place.InsertAt));
-    } else {
-        result.append(bytes);
-        if (!result.empty()) {
-            if (result.back() != '\n') {
-                result.append(ending);
-            }
-            result.append(ending);
-        }
-        result.append("[").append(section).append("]").append(ending);
-        result.append(keyLine).append(ending);
+    const KeyPlace place = FindKeyInSection(sectionBytes, key);
+    if (place.Found) {
+        sectionBytes.replace(place.LineBegin, place.TextEnd - place.LineBegin, keyLine);
+        return;
     }
-    return result;
+    std::string inserted = keyLine + std::string(ending);
+    if (sectionBytes[place.InsertAt - 1] != '\n') { // the section ends the file unterminated
+        inserted.insert(0, ending);
+    }
+    sectionBytes.insert(place.InsertAt, inserted);
+}
+
+// Appends the header line of a new section to the file's bytes, a blank line apart from what
+// stands before it.
+void AppendSectionHeader(std::string& bytes, std::string_view section, std::string_view ending) {
+    if (!bytes.empty()) {
+        if (bytes.back() != '\n') {
+            bytes.append(ending);
+        }
+        bytes.append(ending);
+    }
+    bytes.append("[").append(section).append("]").append(ending);
+}
+
+// The file's bytes with the entries' keys set in turn, every other byte kept: the bytes that
+// one write per entry, in order, would leave. Every write lands in the first section of that
+// name (the first write appends it when missing) and the line ending is that of the file's
+// first line, which no write changes; so the keys are set within that section's bytes alone
+// and the rest of the file is copied once.
+std::string WithKeysSet(std::string_view bytes, std::string_view section,
+                        std::span<const ProfileEntry> entries) {
+    const std::string_view ending = LineEndingOf(bytes);
+    std::string result(bytes);
+    SectionPlace place = FindSection(result, section);
+    if (!place.Found) {
+        AppendSectionHeader(result, section, ending);
+        place = FindSection(result, section);
+    }
+    std::string sectionBytes(SectionBytes(result, place));
+    for (const ProfileEntry& entry : entries) {
+        SetKeyInSection(sectionBytes, entry.Key, entry.Value, ending);
+    }
+    return result.replace(place.Begin, place.End - place.Begin, sectionBytes);
 }
 
 // Windows refuses to write a read-only file. Here a file is read-only when it has no write
@@ -308,19 +378,34 @@ int GetPrivateProfileString(const char* section, const char* key, const char* de
 
 int WritePrivateProfileString(const char* section, const char* key, const char* value,
                               const char* path) {
-    if (section == nullptr || key == nullptr || value == nullptr || path == nullptr ||
-        !ReadsBack(section, key, value)) {
+    const ProfileEntry entry{key, value};
+    return WritePrivateProfileStrings(section, &entry, 1, path);
+}
+
+int WritePrivateProfileStrings(const char* section, const ProfileEntry* entries, int count,
+                               const char* path) {
+    if (section == nullptr || entries == nullptr || path == nullptr) {
+        return 0;
+    }
+    std::vector<ProfileEntry> accepted;
+    for (const ProfileEntry& entry :
+         std::span(entries, static_cast<std::size_t>(std::max(count, 0)))) {
+        if (entry.Key != nullptr && entry.Value != nullptr &&
+            ReadsBack(section, entry.Key, entry.Value)) {
+            accepted.push_back(entry);
+        }
+    }
+    if (accepted.empty()) {
         return 0;
     }
     const ProfileFile file = ReadProfileFile(path);
+    bool written = false;
     if (file.State == FileState::Missing) {
-        return ReplaceFile(path, WithKeySet("", section, key, value), nullptr) ? 1 : 0;
+        written = ReplaceFile(path, WithKeysSet("", section, accepted), nullptr);
+    } else if (file.State == FileState::Usable && MayWrite(path, file.Status)) {
+        const std::optional<std::string> target = ResolvedPath(path);
+        written = target &&
+                  ReplaceFile(*target, WithKeysSet(file.Bytes, section, accepted), &file.Status);
     }
-    if (file.State != FileState::Usable || !MayWrite(path, file.Status)) {
-        return 0;
-    }
-    const std::optional<std::string> target = ResolvedPath(path);
-    return target && ReplaceFile(*target, WithKeySet(file.Bytes, section, key, value), &file.Status)
-               ? 1
-               : 0;
+    return written ? static_cast<int>(accepted.size()) : 0;
 }

@@ -35,7 +35,22 @@ int GetPrivateProfileString(const char* section, const char* key, const char* de
 // read-only file on Windows, also when running as root), a directory we cannot write to, a
 // path that is not a regular file or is too large, a null section, key or value (deleting
 // keys and sections is not offered), or a section, key or value that would not read back
-// as written (a line break anywhere, "]" in the section, an empty key, "=" in the key or a
-// key starting with "[").
+// as written (a line break anywhere, "]" in the section, an empty key, "=" in the key, a
+// key starting with "[", or blanks at either end of the section or the key).
 int WritePrivateProfileString(const char* section, const char* key, const char* value,
                               const char* path);
+
+// One key and its value for WritePrivateProfileStrings.
+struct ProfileEntry {
+    const char* Key;
+    const char* Value;
+};
+
+// Sets the keys of count entries in one section, in one replacement of the file: the file
+// ends exactly as WritePrivateProfileString called for each entry in turn would leave it,
+// but is written once. An entry that WritePrivateProfileString would refuse (a null key or
+// value, or one that would not read back) is skipped. Returns the number of entries set;
+// 0 when none could be, in which case the file is untouched (it fails as a whole for the
+// same reasons as a single write).
+int WritePrivateProfileStrings(const char* section, const ProfileEntry* entries, int count,
+                               const char* path);

@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -131,6 +133,8 @@ TEST_F(PrivateProfile, WriteKeepsEveryOtherLineAndTheFileLineEnding) {
         {"new section at the end", "[Other]\nB=2\n", "Tidewell", "A", "1",
          "[Other]\nB=2\n\n[Tidewell]\nA=1\n"},
         {"empty file", "", "Tidewell", "A", "1", "[Tidewell]\r\nA=1\r\n"},
+        {"the first line's ending counts", "; first\n[S]\r\nA=1\r\n", "S", "B", "2",
+         "; first\n[S]\r\nA=1\r\nB=2\n"},
     };
     for (const Case& c : cases) {
         WriteFileBytes(Path, c.Before);
@@ -172,11 +176,12 @@ TEST_F(PrivateProfile, WritesThatCouldNotReadBackFailAndChangeNothing) {
         const char* Key;
         const char* Value;
     };
-    const Case cases[] = {{"Tidewell", "A", "two\nlines"}, {"Tidewell", "A", "cr\r"},
-                          {"Tide]well", "A", "1"},         {"Tide\nwell", "A", "1"},
-                          {"Tidewell", "A=B", "1"},        {"Tidewell", " ", "1"},
-                          {"Tidewell", "[A", "1"},         {"Tidewell", "A", nullptr},
-                          {"Tidewell", nullptr, "1"},      {nullptr, "A", "1"}};
+    const Case cases[] = {
+        {"Tidewell", "A", "two\nlines"}, {"Tidewell", "A", "cr\r"},  {"Tide]well", "A", "1"},
+        {"Tide\nwell", "A", "1"},        {"Tidewell", "A=B", "1"},   {"Tidewell", " ", "1"},
+        {"Tidewell", "", "1"},           {"Tidewell", " A", "1"},    {"Tidewell", "A\t", "1"},
+        {" Tidewell", "A", "1"},         {"Tidewell ", "A", "1"},    {"Tidewell", "[A", "1"},
+        {"Tidewell", "A", nullptr},      {"Tidewell", nullptr, "1"}, {nullptr, "A", "1"}};
     for (const Case& c : cases) {
         EXPECT_EQ(Write(c.Section, c.Key, c.Value), 0)
             << (c.Section ? c.Section : "null") << " " << (c.Key ? c.Key : "null");
@@ -244,6 +249,105 @@ TEST_F(PrivateProfile, PathsThatAreNoUsableFileGiveDefaultsAndRefuseWrites) {
     EXPECT_EQ(GetPrivateProfileInt("Tidewell", "A", 77, Path.c_str()), 77);
     EXPECT_EQ(Write("Tidewell", "A", "2"), 0);
     EXPECT_EQ(std::filesystem::file_size(Path), ProfileSizeLimit + 1);
+}
+
+// Keys of one section written in one batch: the file ends as one write per key, in order,
+// leaves it.
+class ProfileBatch : public PrivateProfile {
+  protected:
+    // The entries every case writes: new keys, keys the file may hold, a key given twice
+    // (in another case) and one that is refused.
+    const std::vector<ProfileEntry> Entries = {
+        {"A", "new a"}, {"NewKey", "n"}, {"B", "2"},   {"Bad", "two\nlines"},
+        {"a", "again"}, {"Empty", ""},   {"Z", "\xB0"}};
+    static constexpr int AcceptedEntries = 6;
+
+    // The bytes left by writing entries one by one into a file holding before, or into no
+    // file when before is missing.
+    std::string WrittenOneByOne(const std::optional<std::string>& before) {
+        const std::string path = Directory.File("one-by-one.ini");
+        std::filesystem::remove(path);
+        if (before) {
+            WriteFileBytes(path, *before);
+        }
+        for (const ProfileEntry& entry : Entries) {
+            WritePrivateProfileString("Tidewell", entry.Key, entry.Value, path.c_str());
+        }
+        return ReadFileBytes(path);
+    }
+
+    // The bytes left by writing entries in one batch, likewise.
+    std::string WrittenAtOnce(const std::optional<std::string>& before) {
+        std::filesystem::remove(Path);
+        if (before) {
+            WriteFileBytes(Path, *before);
+        }
+        EXPECT_EQ(WritePrivateProfileStrings("Tidewell", Entries.data(),
+                                             static_cast<int>(Entries.size()), Path.c_str()),
+                  AcceptedEntries);
+        return ReadFileBytes(Path);
+    }
+};
+
+TEST_F(ProfileBatch, LeavesTheBytesThatOneWritePerKeyLeaves) {
+    struct Case {
+        const char* Name;
+        std::optional<std::string> Before;
+    };
+    const Case cases[] = {
+        {"no file", std::nullopt},
+        {"empty file", ""},
+        {"comments, other sections and LF",
+         "; mine\n[Other]\nA=x\n\n[Tidewell]\n; note\nB=old\n\n[Later]\nC=1\n"},
+        {"keys in another order", "[Tidewell]\r\nZ=9\r\nB=1\r\nA=0\r\n"},
+        {"duplicate keys and sections", "[TIDEWELL]\nA=1\nA=2\n[Other]\n[tidewell]\nB=5\n"},
+        {"no final line break", "[Other]\nX=1\n[Tidewell]\nA=1"},
+        {"header ends the file", "X=1\n[Tidewell]"},
+        {"section missing, last line unterminated", "[Other]\r\nX=1"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WrittenAtOnce(c.Before), WrittenOneByOne(c.Before)) << c.Name;
+    }
+    EXPECT_EQ(WrittenAtOnce(cases[2].Before),
+              "; mine\n[Other]\nA=x\n\n[Tidewell]\n; note\nB=2\na=again\nNewKey=n\nEmpty=\n"
+              "Z=\xB0\n\n[Later]\nC=1\n");
+    EXPECT_EQ(DirectoryEntries().size(), 2u); // no temporary file left behind
+}
+
+TEST_F(ProfileBatch, RandomFilesEndAsOneWritePerKeyLeavesThem) {
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        std::mt19937 random(seed);
+        std::string bytes(4096, '\0');
+        for (char& byte : bytes) {
+            byte = static_cast<char>(random());
+        }
+        // Headers and key lines scattered in, the section's own among them.
+        const char* pieces[] = {"\n[Tidewell]\n", "\r\nA=1\r\n", "\n[Other]\n",
+                                "\nb = 2\n",      "\n\n",        "\n[tidewell"};
+        for (int insertion = 0; insertion < 12; ++insertion) {
+            bytes.insert(random() % bytes.size(), pieces[random() % std::size(pieces)]);
+        }
+        EXPECT_EQ(WrittenAtOnce(bytes), WrittenOneByOne(bytes)) << seed;
+    }
+}
+
+TEST_F(ProfileBatch, FailsAsAWholeAndLeavesTheFileUntouched) {
+    const std::string before = "[Tidewell]\r\nA=1\r\n";
+    WriteFileBytes(Path, before);
+    ASSERT_EQ(chmod(Path.c_str(), 0444), 0);
+    EXPECT_EQ(WritePrivateProfileStrings("Tidewell", Entries.data(),
+                                         static_cast<int>(Entries.size()), Path.c_str()),
+              0);
+    EXPECT_EQ(ReadFileBytes(Path), before);
+    std::filesystem::remove(Path);
+
+    // Nothing to write: no file is made.
+    const ProfileEntry refused[] = {{"Bad", "two\nlines"}, {nullptr, "1"}, {"A", nullptr}};
+    EXPECT_EQ(WritePrivateProfileStrings("Tidewell", refused, 3, Path.c_str()), 0);
+    EXPECT_EQ(WritePrivateProfileStrings("Tide]well", Entries.data(), 1, Path.c_str()), 0);
+    EXPECT_EQ(WritePrivateProfileStrings("Tidewell", Entries.data(), 0, Path.c_str()), 0);
+    EXPECT_EQ(WritePrivateProfileStrings("Tidewell", nullptr, 1, Path.c_str()), 0);
+    EXPECT_TRUE(DirectoryEntries().empty());
 }
 
 } // namespace
