@@ -92,16 +92,19 @@ void LoadSettings(Settings& settings, ObserverLocation& location, const char* in
 }
 
 int SaveSettings(const Settings& settings, const char* iniPath) {
-    for (const SettingKey& key : SettingKeys) {
-        const bool written =
-            WritePrivateProfileString(IniSection, key.Key, ValueText(key, settings).c_str(),
-                                      iniPath) != 0;
-        // Only the first write is checked: when the file cannot be written at all, it fails.
-        if (!written && &key == &SettingKeys[0]) {
-            return -1;
-        }
+    std::array<std::string, SettingKeyCount> values;
+    std::array<ProfileEntry, SettingKeyCount> entries{};
+    for (int index = 0; index < SettingKeyCount; ++index) {
+        values[index] = ValueText(SettingKeys[index], settings);
+        entries[index] = {SettingKeys[index].Key, values[index].c_str()};
     }
-    return 0;
+    // Every key in one replacement of the file, in table order: the file ends as one write
+    // per key would leave it. VersionMajor comes first and is always written unless the file
+    // cannot be written at all, and then no key is; a later key that is refused (a text that
+    // would not read back) is skipped and not reported.
+    return WritePrivateProfileStrings(IniSection, entries.data(), SettingKeyCount, iniPath) > 0
+               ? 0
+               : -1;
 }
 
 void SaveSettingsWithWarning(const Settings& settings, const char* iniPath) {

@@ -19,8 +19,9 @@ inline constexpr const char* IniSection = "Tidewell";
 // list (a hand-edited file) is replaced, with its display name, by the key's default.
 void LoadSettings(Settings& settings, ObserverLocation& location, const char* iniPath);
 
-// Writes every key in file order. Returns 0, or -1 when the first write (VersionMajor)
-// fails, in which case no key is written; later failures are not reported.
+// Writes every key in file order, in one replacement of the file that leaves the bytes one
+// write per key would leave. Returns 0, or -1 when the first write (VersionMajor) fails,
+// in which case no key is written; later failures (a refused key) are not reported.
 int SaveSettings(const Settings& settings, const char* iniPath);
 
 // SaveSettings, and on failure the default beep and a message box telling the user that

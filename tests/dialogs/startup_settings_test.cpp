@@ -6,17 +6,9 @@
 
 #include "option_dialog_fixture.h"
 #include "resources/about_box_template.h"
+#include "settings/default_settings_file.h"
 
 namespace {
-
-// What saving the default settings writes: every key, in file order.
-std::string DefaultSettingsFile(const std::string& scratchPath) {
-    Settings settings{};
-    ObserverLocation location{};
-    LoadSettings(settings, location, (scratchPath + ".missing").c_str());
-    SaveSettings(settings, scratchPath.c_str());
-    return ReadFileBytes(scratchPath);
-}
 
 const std::string UpgradeText =
     "Congratulations!\r\rThis is an upgraded version of Tidewell!\r\rPlease check your entries "
@@ -63,7 +55,7 @@ TEST_F(StartupSettingsTest, AFirstRunWelcomesWithTheWholePathAndAsksForTheSettin
 
     EXPECT_TRUE(dialogOpened);
     EXPECT_EQ(app.Window.IniPath, iniPath);
-    EXPECT_EQ(ReadFileBytes(iniPath), DefaultSettingsFile(directory.File("defaults.ini")));
+    EXPECT_EQ(ReadFileBytes(iniPath), DefaultSettingsFile);
     EXPECT_EQ(app.UserSettings.VersionMajor, 1);
     EXPECT_EQ(app.UserSettings.VersionMinor, 0);
     EXPECT_TRUE(TakeMessageBoxes().empty());

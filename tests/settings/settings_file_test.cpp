@@ -2,79 +2,23 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include "doubles/platform_calls.h"
 #include "platform/message_box.h"
+#include "platform/private_profile.h"
 #include "platform/temporary_directory.h"
+#include "settings/default_settings_file.h"
 #include "settings/option_lists.h"
 #include "settings/settings_file.h"
 
 using namespace std::string_literals;
 
 namespace {
-
-// What saving the defaults writes into a new file: every key, in file order, with CRLF.
-const std::string DefaultFile = "[Tidewell]\r\n"
-                                "VersionMajor=1\r\n"
-                                "VersionMinor=0\r\n"
-                                "IconTitle=~i\r\n"
-                                "TimeZoneSelection=5\r\n"
-                                "YourDST=2\r\n"
-                                "Your30Min=0\r\n"
-                                "RBLtWhite=1\r\n"
-                                "RBLtLtGray=0\r\n"
-                                "RBDkBlack=1\r\n"
-                                "RBDkDkGray=0\r\n"
-                                "RBDkGray=0\r\n"
-                                "BigMoon=0\r\n"
-                                "BackgroundSelection=12\r\n"
-                                "TextSelection=12\r\n"
-                                "Hatch=0\r\n"
-                                "AlwaysOnTop=0\r\n"
-                                "SaveIconPos=0\r\n"
-                                "IconXPos=0\r\n"
-                                "IconYPos=0\r\n"
-                                "ClkNoClock=0\r\n"
-                                "ClkOnlyClock=0\r\n"
-                                "ClkTopClock=1\r\n"
-                                "MinHandColor=5\r\n"
-                                "HourHandColor=5\r\n"
-                                "ClkFilledHands=1\r\n"
-                                "ClkFaceFull=0\r\n"
-                                "HourWidth=1\r\n"
-                                "HourLength=10\r\n"
-                                "HourBack=2\r\n"
-                                "MinWidth=1\r\n"
-                                "MinLength=16\r\n"
-                                "MinBack=2\r\n"
-                                "ClkNoMark=1\r\n"
-                                "Clk3Mark=0\r\n"
-                                "ClkAllMark=0\r\n"
-                                "3MarkColor=9\r\n"
-                                "OtherMarkColor=16\r\n"
-                                "FaceColor=2\r\n"
-                                "LLCity=Ithaca, NY\r\n"
-                                "LLLongDeg=76\r\n"
-                                "LLLongMin=29.4\r\n"
-                                "LLLatDeg=42\r\n"
-                                "LLLatMin=26.4\r\n"
-                                "LLAltitudeNum=814\r\n"
-                                "LLEastOb=0\r\n"
-                                "LLWestOb=0\r\n"
-                                "LLLongHemiSel=0\r\n"
-                                "LLLatHemiSel=0\r\n"
-                                "LLAtRefrac=1\r\n"
-                                "LLMeters=0\r\n"
-                                "LLFeet=1\r\n"
-                                "LLTwiCiv=1\r\n"
-                                "LLTwiNau=0\r\n"
-                                "LLTwiAst=0\r\n"
-                                "LL24Hour=0\r\n"
-                                "LLBENone=0\r\n"
-                                "LLBETwi=1\r\n"
-                                "LLBEInSky=0\r\n";
 
 class SettingsFile : public testing::Test {
   protected:
@@ -124,7 +68,7 @@ TEST_F(SettingsFile, WithoutAFileEveryKeyTakesItsDefault) {
     EXPECT_EQ(Location.AltitudeFeet, 814);
     EXPECT_EQ(Location.AltitudeUnit, '\'');
     // Every other field shows in the file its values write.
-    EXPECT_EQ(SavedText(), DefaultFile);
+    EXPECT_EQ(SavedText(), DefaultSettingsFile);
 }
 
 TEST_F(SettingsFile, SavedValuesLoadBackUnchanged) {
@@ -191,7 +135,7 @@ TEST_F(SettingsFile, VersionKeepsTheCurrentValueWhenMissingAndIsAlwaysWrittenAsO
     LoadFrom("[Tidewell]\r\nVersionMajor=0\r\n");
     EXPECT_EQ(Loaded.VersionMajor, 0);
     EXPECT_EQ(Loaded.VersionMinor, 7);
-    EXPECT_EQ(SavedText(), DefaultFile);
+    EXPECT_EQ(SavedText(), DefaultSettingsFile);
 }
 
 TEST_F(SettingsFile, ListIndexOutsideItsListFallsBackToTheDefault) {
@@ -250,8 +194,51 @@ TEST_F(SettingsFile, SavingKeepsCommentsOtherSectionsAndLineEndings) {
     EXPECT_EQ(saved.find("LLCity="), saved.rfind("LLCity="));
 }
 
+// A save writes the whole file once; it must leave the bytes that writing its keys one at a
+// time, in file order, leaves.
+TEST_F(SettingsFile, SavingLeavesTheBytesOfOneWritePerKey) {
+    struct Case {
+        const char* Name;
+        std::optional<std::string> Before;
+    };
+    const Case cases[] = {
+        {"no file", std::nullopt},
+        {"comments, other sections and LF",
+         "; Tidewell settings\n[Other]\nKeep=this\n\n[Tidewell]\n; my place\nLLCity=Home\n"
+         "\n[Later]\nAlso=kept\n"},
+        {"keys in another order", "[Tidewell]\r\nLLBEInSky=1\r\nIconTitle=x\r\nMinBack=7\r\n"
+                                  "VersionMajor=0\r\n"},
+        {"duplicate keys and sections",
+         "[tidewell]\r\nYourDST=3\r\nYOURDST=4\r\n\r\n[Other]\r\n[Tidewell]\r\nHatch=2"},
+    };
+    Load();
+    const std::string oneByOnePath = Directory.File("one-by-one.ini");
+    for (const Case& c : cases) {
+        std::filesystem::remove(Path);
+        std::filesystem::remove(oneByOnePath);
+        if (c.Before) {
+            WriteFileBytes(Path, *c.Before);
+            WriteFileBytes(oneByOnePath, *c.Before);
+        }
+        ASSERT_EQ(SaveSettings(Loaded, Path.c_str()), 0) << c.Name;
+
+        std::istringstream lines(DefaultSettingsFile);
+        std::string line;
+        std::getline(lines, line); // the section header
+        while (std::getline(lines, line)) {
+            line.pop_back(); // the CR of CRLF
+            const std::size_t equals = line.find('=');
+            ASSERT_NE(WritePrivateProfileString("Tidewell", line.substr(0, equals).c_str(),
+                                                line.substr(equals + 1).c_str(),
+                                                oneByOnePath.c_str()),
+                      0);
+        }
+        EXPECT_EQ(ReadFileBytes(Path), ReadFileBytes(oneByOnePath)) << c.Name;
+    }
+}
+
 TEST_F(SettingsFile, ReadOnlyFileIsNotChangedAndTheUserIsWarnedOnce) {
-    WriteFileBytes(Path, DefaultFile);
+    WriteFileBytes(Path, DefaultSettingsFile);
     ASSERT_EQ(chmod(Path.c_str(), 0444), 0);
     Load();
     Loaded.YourDST = DstUK;
@@ -259,7 +246,7 @@ TEST_F(SettingsFile, ReadOnlyFileIsNotChangedAndTheUserIsWarnedOnce) {
     EXPECT_EQ(SaveSettings(Loaded, Path.c_str()), -1);
     EXPECT_TRUE(RecordedCalls().MessageBoxes.empty());
     SaveSettingsWithWarning(Loaded, Path.c_str());
-    EXPECT_EQ(ReadFileBytes(Path), DefaultFile);
+    EXPECT_EQ(ReadFileBytes(Path), DefaultSettingsFile);
 
     ASSERT_EQ(RecordedCalls().Beeps, std::vector<unsigned>{0});
     ASSERT_EQ(RecordedCalls().MessageBoxes.size(), 1u);
@@ -273,7 +260,7 @@ TEST_F(SettingsFile, ReadOnlyFileIsNotChangedAndTheUserIsWarnedOnce) {
 TEST_F(SettingsFile, SuccessfulSaveWithWarningIsSilent) {
     Load();
     SaveSettingsWithWarning(Loaded, Path.c_str());
-    EXPECT_EQ(ReadFileBytes(Path), DefaultFile);
+    EXPECT_EQ(ReadFileBytes(Path), DefaultSettingsFile);
     EXPECT_TRUE(RecordedCalls().Beeps.empty());
     EXPECT_TRUE(RecordedCalls().MessageBoxes.empty());
 }
@@ -293,7 +280,7 @@ TEST_F(SettingsFile, UnusableFilesGiveTheDefaults) {
     for (const Case& c : cases) {
         Loaded = Settings{};
         LoadFrom(c.Bytes);
-        EXPECT_EQ(SavedText(), DefaultFile) << c.Name;
+        EXPECT_EQ(SavedText(), DefaultSettingsFile) << c.Name;
     }
 }
 
