@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "reports/degree_sign.h"
+
 namespace {
 
 constexpr const char* CompassWords[] = {"North",     "NNE", "Northeast", "ENE", "East",      "ESE",
@@ -21,8 +23,6 @@ constexpr const char* EastHeightWords[] = {"Rising", "Very Low",  "Low",     "Mi
 constexpr const char* WestHeightWords[] = {"Setting", "Very Low",  "Low",     "Mid-Sky",
                                            "High",    "Very High", "Overhead"};
 constexpr double SouthAzimuth = 180; // the west list starts here
-
-constexpr char DegreeSign = '\xB0';
 
 } // namespace
 
