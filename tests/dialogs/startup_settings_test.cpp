@@ -3,6 +3,7 @@
 // written by this version or a newer one.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "option_dialog_fixture.h"
 #include "resources/about_box_template.h"
@@ -22,6 +23,16 @@ std::string WelcomeText(const std::string& iniPath) {
            "information.\r\rEnjoy Tidewell!";
 }
 
+// The boxes shown so far are one information box without owner, with this caption and text.
+void ExpectOneInformationBox(const std::string& caption, const std::string& text) {
+    const std::vector<MessageBoxRecord> boxes = TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Caption, caption);
+    EXPECT_EQ(boxes[0].Text, text);
+    EXPECT_EQ(boxes[0].Owner, nullptr);
+    EXPECT_EQ(boxes[0].Type, MB_OK | MB_ICONINFORMATION);
+}
+
 using StartupSettingsTest = OptionDialogTest;
 
 TEST_F(StartupSettingsTest, AFirstRunWelcomesWithTheWholePathAndAsksForTheSettings) {
@@ -37,12 +48,7 @@ TEST_F(StartupSettingsTest, AFirstRunWelcomesWithTheWholePathAndAsksForTheSettin
     ScriptNextDialog([&](HWND dialog) {
         dialogOpened = true;
         // The welcome came first, with no owner, and the main window exists for the dialog.
-        const std::vector<MessageBoxRecord> boxes = TakeMessageBoxes();
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].Caption, "Welcome to Tidewell!");
-        EXPECT_EQ(boxes[0].Text, WelcomeText(iniPath));
-        EXPECT_EQ(boxes[0].Owner, nullptr);
-        EXPECT_EQ(boxes[0].Type, MB_OK | MB_ICONINFORMATION);
+        ExpectOneInformationBox("Welcome to Tidewell!", WelcomeText(iniPath));
         EXPECT_NE(app.Window.MainWindow, nullptr);
         // The dialog shows the defaults, the summer-time mode in force among them.
         EXPECT_EQ(ReadDialogItemText(dialog, IconTitleEdit), "~i");
@@ -76,12 +82,7 @@ TEST_F(StartupSettingsTest, AFileWithoutVersionIsAnUpgrade) {
     bool dialogOpened = false;
     ScriptNextDialog([&](HWND dialog) {
         dialogOpened = true;
-        const std::vector<MessageBoxRecord> boxes = TakeMessageBoxes();
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].Caption, "Tidewell");
-        EXPECT_EQ(boxes[0].Text, UpgradeText);
-        EXPECT_EQ(boxes[0].Owner, nullptr);
-        EXPECT_EQ(boxes[0].Type, MB_OK | MB_ICONINFORMATION);
+        ExpectOneInformationBox("Tidewell", UpgradeText);
         EXPECT_EQ(TakeDesktopRequests().SoundsStarted, std::vector<std::string>{sound});
         // The dialog shows the settings of the file.
         EXPECT_EQ(ReadDialogItemText(dialog, TimeZoneList), "  1:00 CET Central European Time");
