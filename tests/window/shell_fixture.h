@@ -19,6 +19,7 @@
 #include "settings/settings_file.h"
 #include "timekeeping/calendar_dates.h"
 #include "window/application.h"
+#include "window/drawing_objects.h"
 #include "window/heartbeat.h"
 #include "window/served_application.h"
 #include "window/shell.h"
@@ -48,6 +49,8 @@ class ShellTest : public PlatformTest {
     }
 
     void TearDown() override {
+        // A test that did not end the program leaves the pens and brushes of its start.
+        DeleteDrawingObjects(nullptr, app.Drawing);
         PlatformTest::TearDown();
         ServeApplication(nullptr);
         UseSystemClock();
