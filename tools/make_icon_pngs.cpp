@@ -7,23 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "resources/app_icon.h"
-
-namespace {
-
-// The icon at its own 32 x 32 pixels.
-QImage AppIconImage() {
-    QImage image(AppIconSize, AppIconSize, QImage::Format_RGB32);
-    for (int y = 0; y < AppIconSize; ++y) {
-        for (int x = 0; x < AppIconSize; ++x) {
-            const PaletteColor& color = AppIconPalette[AppIconPixel(x, y)];
-            image.setPixel(x, y, qRgb(color.Red, color.Green, color.Blue));
-        }
-    }
-    return image;
-}
-
-} // namespace
+#include "platform/qt/app_icon_image.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) {

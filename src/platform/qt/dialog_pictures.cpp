@@ -1,12 +1,11 @@
 // Implements dialog_pictures.h.
 #include "platform/qt/dialog_pictures.h"
 
-#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 
-#include "resources/app_icon.h"
+#include "platform/qt/app_icon_image.h"
 
 namespace {
 
@@ -20,14 +19,7 @@ const QColor kTickRim(0, 80, 0);
 } // namespace
 
 QPixmap AppIconPixmap() {
-    QImage image(AppIconSize, AppIconSize, QImage::Format_RGB32);
-    for (int y = 0; y < AppIconSize; ++y) {
-        for (int x = 0; x < AppIconSize; ++x) {
-            const PaletteColor& color = AppIconPalette[AppIconPixel(x, y)];
-            image.setPixel(x, y, qRgb(color.Red, color.Green, color.Blue));
-        }
-    }
-    return QPixmap::fromImage(image);
+    return QPixmap::fromImage(AppIconImage());
 }
 
 QPixmap OkTickPixmap(int side) {
