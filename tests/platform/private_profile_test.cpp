@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/private_profile.h"
+#include "platform/random_bytes.h"
 #include "platform/temporary_directory.h"
 
 using namespace std::string_literals;
@@ -198,10 +199,7 @@ TEST_F(PrivateProfile, WriteIntoAMissingDirectoryFails) {
 TEST_F(PrivateProfile, RandomBytesNeverCrashAndAWriteReadsBack) {
     for (unsigned seed = 1; seed <= 20; ++seed) {
         std::mt19937 random(seed);
-        std::string bytes(65536, '\0');
-        for (char& byte : bytes) {
-            byte = static_cast<char>(random());
-        }
+        const std::string bytes = RandomBytes(random, 65536);
         WriteFileBytes(Path, bytes);
         ReadString("Tidewell", "Key");
         GetPrivateProfileInt("Tidewell", "Key", 0, Path.c_str());
@@ -317,10 +315,7 @@ TEST_F(ProfileBatch, LeavesTheBytesThatOneWritePerKeyLeaves) {
 TEST_F(ProfileBatch, RandomFilesEndAsOneWritePerKeyLeavesThem) {
     for (unsigned seed = 1; seed <= 20; ++seed) {
         std::mt19937 random(seed);
-        std::string bytes(4096, '\0');
-        for (char& byte : bytes) {
-            byte = static_cast<char>(random());
-        }
+        std::string bytes = RandomBytes(random, 4096);
         // Headers and key lines scattered in, the section's own among them.
         const char* pieces[] = {"\n[Tidewell]\n", "\r\nA=1\r\n", "\n[Other]\n",
                                 "\nb = 2\n",      "\n\n",        "\n[tidewell"};

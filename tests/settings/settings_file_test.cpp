@@ -11,6 +11,7 @@
 #include "doubles/platform_calls.h"
 #include "platform/message_box.h"
 #include "platform/private_profile.h"
+#include "platform/random_bytes.h"
 #include "platform/temporary_directory.h"
 #include "settings/default_settings_file.h"
 #include "settings/option_lists.h"
@@ -287,10 +288,7 @@ TEST_F(SettingsFile, UnusableFilesGiveTheDefaults) {
 TEST_F(SettingsFile, RandomBytesNeverCrashAndNamesStayInTheirLists) {
     for (unsigned seed = 1; seed <= 20; ++seed) {
         std::mt19937 random(seed);
-        std::string bytes(16384, '\0');
-        for (char& byte : bytes) {
-            byte = static_cast<char>(random());
-        }
+        std::string bytes = RandomBytes(random, 16384);
         // Random bytes with a section header and key lines scattered in.
         bytes.insert(bytes.size() / 3, "\n[Tidewell]\n");
         bytes.insert(bytes.size() / 2, "\nYourDST=" + std::to_string(random() % 100) + "\n");
