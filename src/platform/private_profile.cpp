@@ -249,10 +249,11 @@ void SetKeyInSection(std::string& sectionBytes, std::string_view key, std::strin
         sectionBytes.replace(place.LineBegin, place.TextEnd - place.LineBegin, keyLine);
         return;
     }
-    std::string inserted = keyLine + std::string(ending);
+    std::string inserted;
     if (sectionBytes[place.InsertAt - 1] != '\n') { // the section ends the file unterminated
-        inserted.insert(0, ending);
+        inserted.append(ending);
     }
+    inserted.append(keyLine).append(ending);
     sectionBytes.insert(place.InsertAt, inserted);
 }
 
