@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "astro/rise_transit_set.h"
 #include "reports/degree_sign.h"
 #include "reports/moon_status.h"
 
@@ -59,6 +60,18 @@ void AddDateTimeLine(const std::tm& local, InfoPageLines& page) {
             local.tm_sec, static_cast<long long>(local.tm_year) + 1900);
 }
 
+constexpr size_t AzimuthPartCapacity = 32;
+
+// "  Azi: 120.7° ESE" after a rise or set time; nothing when the Sun does not rise or set
+// that day (the solver gives no azimuth then).
+void FormatAzimuthPart(double azimuth, const char* direction, char (&text)[AzimuthPartCapacity]) {
+    if (azimuth == NoAzimuth) {
+        text[0] = '\0';
+        return;
+    }
+    std::snprintf(text, sizeof text, "  Azi: %5.1f%c %s", azimuth, DegreeSign, direction);
+}
+
 // The texts of where the Sun or the Moon is now.
 struct BodyNow {
     const char* Name; // "Sun" or "Moon"
@@ -103,15 +116,16 @@ int16_t AddSunLines(const Settings& settings, const ObserverLocation& location,
             settings.LLLatDeg, DegreeSign, std::fabs(settings.LLLatMin), settings.LatHemiLetter,
             settings.LLAltitudeNum, location.AltitudeUnit);
     int16_t y = TwilightStartY;
-    AddLine(page, PageX, y, Fixed, "Twilight start: %s      Sun rise:     %s  Azi: %5.1f%c %s",
-            texts.TwilightStartText, texts.SunRiseText, ephemeris.SunRiseAzimuth, DegreeSign,
-            texts.SunRiseDirectionText);
+    char azimuth[AzimuthPartCapacity];
+    FormatAzimuthPart(ephemeris.SunRiseAzimuth, texts.SunRiseDirectionText, azimuth);
+    AddLine(page, PageX, y, Fixed, "Twilight start: %s      Sun rise:     %s%s",
+            texts.TwilightStartText, texts.SunRiseText, azimuth);
     AddLine(page, PageX, y += LineStep, Fixed, "%s  %s Sun transit:  %s  Alt: %5.1f%c %s",
             TwilightKindLabel(settings), texts.TwilightDurationText, texts.SunTransitText,
             ephemeris.SunTransitAltitude, DegreeSign, texts.SunTransitHeightText);
-    AddLine(page, PageX, y += LineStep, Fixed,
-            "Twilight end:   %s      Sun set:      %s  Azi: %5.1f%c %s", texts.TwilightEndText,
-            texts.SunSetText, ephemeris.SunSetAzimuth, DegreeSign, texts.SunSetDirectionText);
+    FormatAzimuthPart(ephemeris.SunSetAzimuth, texts.SunSetDirectionText, azimuth);
+    AddLine(page, PageX, y += LineStep, Fixed, "Twilight end:   %s      Sun set:      %s%s",
+            texts.TwilightEndText, texts.SunSetText, azimuth);
     AddLine(page, PageX, DaylightY, Fixed, "Avail Daylight: %s (%s)", texts.DaylightText,
             texts.DaylightChangeText);
 

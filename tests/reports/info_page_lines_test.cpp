@@ -168,6 +168,16 @@ TEST(InfoPageLines, SunDownAndMoonNotUp) {
     EXPECT_EQ(TextAt(page, 250), "Moon can be seen later. (Rises in 3 hours, 12 min)");
 }
 
+TEST(InfoPageLines, ARiseOrSetThatDoesNotHappenShowsNoAzimuth) {
+    PageRecords r = Filled(true, true);
+    r.Ephemeris.SunRiseAzimuth = r.Ephemeris.SunSetAzimuth = -1;
+    Put(r.Texts.SunRiseText, "++:++:++  ");
+    Put(r.Texts.SunSetText, "++:++:++  ");
+    const InfoPageLines page = Build(r);
+    EXPECT_EQ(TextAt(page, 70), "Twilight start:  5:02am      Sun rise:     ++:++:++  ");
+    EXPECT_EQ(TextAt(page, 100), "Twilight end:    9:41pm      Sun set:      ++:++:++  ");
+}
+
 TEST(InfoPageLines, WordsThatFollowTheSettingsAndTheTexts) {
     PageRecords r = Filled(true, true);
     r.Texts.SunTravelText[0] = '\0';
