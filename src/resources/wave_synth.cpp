@@ -44,7 +44,9 @@ void AppendLittleEndian(std::vector<uint8_t>& bytes, uint32_t value, int count) 
 }
 
 void AppendTag(std::vector<uint8_t>& bytes, const char (&tag)[5]) {
-    bytes.insert(bytes.end(), tag, tag + 4);
+    for (int i = 0; i < 4; ++i) {
+        bytes.push_back(static_cast<uint8_t>(tag[i]));
+    }
 }
 
 } // namespace

@@ -30,7 +30,10 @@ int RunPlatformProgram(int argc, char** argv, WinMainFunction winMain) {
 
     std::string commandLine;
     for (int index = 1; index < argc; ++index) {
-        commandLine += (index > 1 ? " " : "") + std::string(argv[index]);
+        if (index > 1) {
+            commandLine += ' ';
+        }
+        commandLine += argv[index];
     }
     static PlatformInstance instance;
     const int exitCode = winMain(&instance, nullptr, commandLine.c_str(), SW_SHOWNORMAL);
