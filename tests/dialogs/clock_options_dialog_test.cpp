@@ -128,6 +128,7 @@ TEST_F(ClockOptionsTest, ColoursComeFromTheColourListsAndNoFaceIsIndexZero) {
     const IconPoint minuteTipBefore = app.Clock.MinuteTip;
 
     OpenFromMenu(ClockOptionsCommand, [](HWND dialog) {
+        SavePictureWhenAsked(dialog, "dialog-clock.png");
         const std::vector<std::string> faces = ReadDialogListEntries(dialog, FaceColorList);
         ASSERT_EQ(faces.size(), 17u);
         EXPECT_EQ(faces[0], "No Face");

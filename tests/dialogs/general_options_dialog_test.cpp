@@ -33,6 +33,7 @@ TEST_F(GeneralOptionsTest, ShowsTheSettingsAndConfirmingUnchangedRewritesTheSame
     const std::string before = ReadFileBytes(IniPath());
 
     OpenFromMenu(GeneralOptionsCommand, [](HWND dialog) {
+        SavePictureWhenAsked(dialog, "dialog-aboutbox.png");
         EXPECT_EQ(ReadDialogItemText(dialog, IconTitleEdit), "Moon ~1 ~a");
         const std::vector<std::string> zones = ReadDialogListEntries(dialog, TimeZoneList);
         ASSERT_EQ(zones.size(), 25u);

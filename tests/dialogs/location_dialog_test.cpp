@@ -14,6 +14,7 @@ using LocationTest = OptionDialogTest;
 TEST_F(LocationTest, ShowsTheDefaultPlace) {
     StartWith([](Settings&) {});
     OpenFromMenu(LocationCommand, [](HWND dialog) {
+        SavePictureWhenAsked(dialog, "dialog-sunmoon.png");
         EXPECT_EQ(ReadDialogItemText(dialog, CityEdit), "Ithaca, NY");
         EXPECT_EQ(ReadDialogItemText(dialog, LongitudeDegreesEdit), "76");
         EXPECT_EQ(ReadDialogItemText(dialog, LongitudeMinutesEdit), "29.4");

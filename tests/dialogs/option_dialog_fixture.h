@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,15 @@
 #include "platform/platform_testing.h"
 #include "window/drawing_objects.h"
 #include "window/shell_fixture.h"
+
+// Saves a picture of the open dialog, as the user sees it, for the documentation when the
+// environment variable TIDEWELL_DIALOG_PICTURES names a folder.
+inline void SavePictureWhenAsked(HWND dialog, const char* file) {
+    const char* folder = std::getenv("TIDEWELL_DIALOG_PICTURES");
+    if (folder != nullptr) {
+        EXPECT_TRUE(SaveDialogPicture(dialog, std::string(folder) + "/" + file)) << file;
+    }
+}
 
 // One "key=value" line of the settings file.
 struct IniEntry {

@@ -1,13 +1,10 @@
 // Where the dialog manager puts a dialog and its controls: template places in dialog units
 // scaled by the base units of the system font, the dialog placed from its owner, and the
-// program's three dialogs laid out with nothing overlapping or cut. Pictures of the
-// program's dialogs are saved (for the documentation) in the folder named by the environment
-// variable TIDEWELL_DIALOG_PICTURES, else in the working directory.
+// program's three dialogs laid out with nothing overlapping or cut, and saved as pictures.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
 #include <QImage>
-#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -128,10 +125,7 @@ struct ProgramDialog {
 
 class ProgramDialogTest : public DialogTest, public testing::WithParamInterface<ProgramDialog> {
   protected:
-    static std::filesystem::path PictureFolder() {
-        const char* folder = std::getenv("TIDEWELL_DIALOG_PICTURES");
-        return folder != nullptr ? std::filesystem::path(folder) : std::filesystem::current_path();
-    }
+    static std::filesystem::path PictureFolder() { return std::filesystem::temp_directory_path(); }
 };
 
 // Opened with a procedure that only ends the dialog on its confirm button.
