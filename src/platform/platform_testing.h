@@ -77,6 +77,8 @@ struct WindowAppearance {
     bool Topmost;
     bool IconShown;     // the minimized picture with its title is on the desktop
     bool RestoredShown; // the ordinary window is on the desktop
+    RECT IconPicture;   // where the minimized picture is drawn, screen pixels
+    RECT IconArea;      // the minimized picture with its title, screen pixels
 };
 WindowAppearance ReadWindowAppearance(HWND window);
 

@@ -59,8 +59,8 @@ void SendMouse(QWidget& widget, QEvent::Type type, QPoint local, Qt::MouseButton
     QCoreApplication::sendEvent(&widget, &event);
 }
 
-QPoint PictureCentre(const QWidget& icon) {
-    return QPoint(icon.width() / 2, kIconPictureSize / 2);
+QPoint PictureCentre(const IconSurface& icon) {
+    return icon.PictureOffset() + QPoint(kIconPictureSize / 2, kIconPictureSize / 2);
 }
 
 } // namespace
@@ -118,9 +118,12 @@ WindowAppearance ReadWindowAppearance(HWND window) {
     const RestoredSurface& restored = record->Surfaces->Restored();
     const bool staysOnTop = (icon.windowFlags() & Qt::WindowStaysOnTopHint) != 0 &&
                             (restored.windowFlags() & Qt::WindowStaysOnTopHint) != 0;
-    return WindowAppearance{record->Title,    UnicodeToAnsi(icon.toolTip()),
-                            record->Visible,  staysOnTop,
-                            icon.isVisible(), restored.isVisible()};
+    const QRect picture(icon.pos() + icon.PictureOffset(),
+                        QSize(kIconPictureSize, kIconPictureSize));
+    return WindowAppearance{record->Title,          UnicodeToAnsi(icon.toolTip()),
+                            record->Visible,        staysOnTop,
+                            icon.isVisible(),       restored.isVisible(),
+                            ToWindowsRect(picture), ToWindowsRect(icon.geometry())};
 }
 
 void SimulateIconDoubleClick(HWND window) {

@@ -55,6 +55,10 @@ inline QRect FromWindowsRect(const RECT& rect) {
 // The record of a live window, or null for a handle that is not (or no longer) one.
 PlatformWindow* LiveWindow(HWND window);
 
+// The part of the primary screen windows are kept in (without the desktop's panels), in
+// screen pixels.
+QRect AvailableScreenArea();
+
 // Every live window, oldest first.
 std::vector<HWND> LiveWindows();
 

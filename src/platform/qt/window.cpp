@@ -55,11 +55,6 @@ constexpr WPARAM kSystemCommandMask = 0xFFF0;
 // The area windows are kept in when the desktop reports no screen at all.
 constexpr QRect kAreaWithoutScreen(0, 0, 640, 480);
 
-QRect AvailableScreenArea() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen == nullptr ? kAreaWithoutScreen : screen->availableGeometry();
-}
-
 // The rectangle moved and shrunk as little as possible to lie on the screen.
 QRect KeepOnScreen(QRect rect) {
     const QRect screen = AvailableScreenArea();
@@ -70,14 +65,19 @@ QRect KeepOnScreen(QRect rect) {
     return rect;
 }
 
-QPoint KeepIconOnScreen(QPoint position) {
-    return KeepOnScreen(QRect(position, QSize(kIconPictureSize, kIconPictureSize))).topLeft();
-}
-
 QPoint DefaultIconPosition() {
     const QRect screen = AvailableScreenArea();
-    return KeepIconOnScreen(QPoint(screen.left() + kIconMargin,
-                                   screen.bottom() + 1 - kIconPictureSize - kIconRoomForTitle));
+    return QPoint(screen.left() + kIconMargin,
+                  screen.bottom() + 1 - kIconPictureSize - kIconRoomForTitle);
+}
+
+// Puts the minimized picture as near `wanted` (screen pixels) as keeps it and its whole title
+// on the screen. Returns whether the picture's place changed.
+bool PlaceIcon(PlatformWindow& window, QPoint wanted) {
+    const QPoint placed = window.Surfaces->IconLayoutAt(window, wanted).Picture.topLeft();
+    const bool moved = placed != window.IconPosition;
+    window.IconPosition = placed;
+    return moved;
 }
 
 QColor RestoredBackground() {
@@ -164,6 +164,11 @@ void RemoveRecord(HWND window) {
 
 } // namespace
 
+QRect AvailableScreenArea() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen == nullptr ? kAreaWithoutScreen : screen->availableGeometry();
+}
+
 PlatformWindow* LiveWindow(HWND window) {
     const auto& windows = Layer().Windows;
     const bool live = std::any_of(windows.begin(), windows.end(),
@@ -213,7 +218,6 @@ HWND CreateWindow(const char* className, const char* title, unsigned long style,
     record->Title = title == nullptr ? "" : title;
     record->Iconic = (style & WS_MINIMIZE) != 0;
     record->RestoredClient = KeepOnScreen(QRect(x, y, width, height));
-    record->IconPosition = DefaultIconPosition();
     record->RestoredPicture = ResizedPicture(QImage(), record->RestoredClient.size());
     record->IconPicture =
         QImage(kIconPictureSize, kIconPictureSize, QImage::Format_ARGB32_Premultiplied);
@@ -224,6 +228,7 @@ HWND CreateWindow(const char* className, const char* title, unsigned long style,
     HWND window = record.get();
     Layer().Windows.push_back(std::move(record));
     window->Surfaces = std::make_unique<WindowSurfaces>(window);
+    PlaceIcon(*window, DefaultIconPosition());
     window->Surfaces->SetTitle(*window);
 
     constexpr LRESULT kCreationRefused = -1;
@@ -328,9 +333,7 @@ bool SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int he
     bool sized = false;
     if (window->Iconic) {
         if ((flags & SWP_NOMOVE) == 0) {
-            const QPoint position = KeepIconOnScreen(QPoint(x, y));
-            moved = position != window->IconPosition;
-            window->IconPosition = position;
+            moved = PlaceIcon(*window, QPoint(x, y));
         }
     } else {
         QRect wanted = window->RestoredClient;
@@ -420,7 +423,12 @@ void SetWindowText(HWND window, const char* text) {
         return;
     }
     window->Title = text == nullptr ? "" : text;
+    // A title taller than before may need the picture higher up for the whole of it to show.
+    const bool moved = PlaceIcon(*window, window->IconPosition);
     window->Surfaces->SetTitle(*window);
+    if (moved && window->Iconic) {
+        DeliverMove(window, Delivery::Send);
+    }
 }
 
 void DesktopMovedRestoredWindow(HWND window, const QRect& client) {
@@ -453,7 +461,7 @@ void DesktopMovedIcon(HWND window, const QPoint& iconPosition, bool moveFinished
     if (LiveWindow(window) == nullptr || !window->Iconic) {
         return;
     }
-    window->IconPosition = KeepIconOnScreen(iconPosition);
+    PlaceIcon(*window, iconPosition);
     window->Surfaces->Place(*window);
     if (moveFinished) {
         DeliverMove(window, Delivery::Post);

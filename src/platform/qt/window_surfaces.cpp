@@ -27,7 +27,6 @@ namespace {
 // word breaks to at most this width, so it reads on any desktop background.
 constexpr int kTitleMaxWidth = 128;  // pixels
 constexpr int kTitleMaxHeight = 512; // pixels, a bound for the layout only
-constexpr int kTitleGap = 2;         // pixels between the picture and the box
 constexpr int kTitlePadding = 2;     // pixels between the box's edge and the text
 constexpr qreal kTitleCornerRadius = 3.0;
 constexpr int kTitleFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
@@ -126,18 +125,22 @@ IconSurface::IconSurface(HWND window)
     setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
-void IconSurface::Lay(const QString& title, QPoint iconPosition) {
-    title_ = title;
-    int width = kIconPictureSize;
-    int height = kIconPictureSize;
-    if (!title.isEmpty()) {
-        const QRect text = fontMetrics().boundingRect(QRect(0, 0, kTitleMaxWidth, kTitleMaxHeight),
-                                                      kTitleFlags, title);
-        width = std::max(width, text.width() + 2 * kTitlePadding);
-        height += kTitleGap + text.height() + 2 * kTitlePadding;
+QSize IconSurface::TitleBoxSize(const QString& title) const {
+    if (title.isEmpty()) {
+        return QSize();
     }
-    const int pictureLeft = (width - kIconPictureSize) / 2;
-    setGeometry(iconPosition.x() - pictureLeft, iconPosition.y(), width, height);
+    const QRect text = fontMetrics().boundingRect(QRect(0, 0, kTitleMaxWidth, kTitleMaxHeight),
+                                                  kTitleFlags, title);
+    return QSize(std::max(kIconPictureSize, text.width() + 2 * kTitlePadding),
+                 text.height() + 2 * kTitlePadding);
+}
+
+void IconSurface::Lay(const QString& title, const IconLayout& layout) {
+    title_ = title;
+    const QRect area = layout.Picture.united(layout.TitleBox);
+    pictureOffset_ = layout.Picture.topLeft() - area.topLeft();
+    titleBox_ = layout.TitleBox.translated(-area.topLeft());
+    setGeometry(area);
     update();
 }
 
@@ -145,10 +148,6 @@ void IconSurface::FollowMouse() {
     following_ = true;
     setMouseTracking(true);
     grabMouse();
-}
-
-QPoint IconSurface::PictureOffset() const {
-    return QPoint((width() - kIconPictureSize) / 2, 0);
 }
 
 void IconSurface::FinishMove() {
@@ -165,11 +164,10 @@ void IconSurface::paintEvent(QPaintEvent* /*event*/) {
     painter.fillRect(rect(), Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.drawImage(PictureOffset(), window->IconPicture);
-    if (title_.isEmpty()) {
+    if (titleBox_.isNull()) {
         return;
     }
-    const QRect box(0, kIconPictureSize + kTitleGap, width(),
-                    height() - kIconPictureSize - kTitleGap);
+    const QRect& box = titleBox_;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(kTitleBoxColor);
@@ -291,7 +289,7 @@ void WindowSurfaces::Hide() {
 
 void WindowSurfaces::Place(const PlatformWindow& window) {
     if (window.Iconic) {
-        icon_->Lay(AnsiToUnicode(window.Title), window.IconPosition);
+        icon_->Lay(AnsiToUnicode(window.Title), IconLayoutAt(window, window.IconPosition));
     } else {
         restored_->setGeometry(window.RestoredClient);
     }
@@ -302,7 +300,7 @@ void WindowSurfaces::SetTitle(const PlatformWindow& window) {
     restored_->setWindowTitle(title);
     icon_->setWindowTitle(title);
     icon_->setToolTip(title);
-    icon_->Lay(title, window.IconPosition);
+    icon_->Lay(title, IconLayoutAt(window, window.IconPosition));
     if (tray_ != nullptr) {
         tray_->setToolTip(title);
     }
@@ -333,4 +331,9 @@ void WindowSurfaces::StartMove(const PlatformWindow& window) {
     } else if (QWindow* handle = restored_->windowHandle()) {
         handle->startSystemMove();
     }
+}
+
+IconLayout WindowSurfaces::IconLayoutAt(const PlatformWindow& window, QPoint wanted) const {
+    return LayOutIcon(wanted, icon_->TitleBoxSize(AnsiToUnicode(window.Title)),
+                      AvailableScreenArea());
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "platform/handles.h"
+#include "platform/qt/icon_layout.h"
 
 class QSystemTrayIcon;
 class QMenu;
@@ -49,9 +50,14 @@ class IconSurface : public SurfaceWidget {
   public:
     explicit IconSurface(HWND window);
 
-    // Sizes the widget for the title and puts the picture's top-left corner at
-    // iconPosition (screen pixels).
-    void Lay(const QString& title, QPoint iconPosition);
+    // The size of the box the title is drawn in, in pixels; empty for an empty title.
+    QSize TitleBoxSize(const QString& title) const;
+
+    // Covers the picture and the title's box of layout, and shows title in the box.
+    void Lay(const QString& title, const IconLayout& layout);
+
+    // Where the picture lies in the widget, in pixels.
+    QPoint PictureOffset() const { return pictureOffset_; }
 
     // The picture follows the mouse until the next click (the system menu's Move).
     void FollowMouse();
@@ -64,10 +70,11 @@ class IconSurface : public SurfaceWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
-    QPoint PictureOffset() const;
     void FinishMove();
 
     QString title_;
+    QPoint pictureOffset_;     // the picture's top-left corner in the widget
+    QRect titleBox_;           // the title's box in the widget; null without a title
     QPoint pressPosition_;     // screen pixels where the left button went down
     QPoint pressIconPosition_; // the picture's position then
     bool pressed_ = false;
@@ -94,6 +101,9 @@ class WindowSurfaces {
     void Present(const PlatformWindow& window);
     // The system menu's Move: the desktop moves the window, or the picture follows the mouse.
     void StartMove(const PlatformWindow& window);
+    // Where the minimized picture and its title would lie with the picture wanted at
+    // `wanted` (screen pixels), the whole kept on the screen.
+    IconLayout IconLayoutAt(const PlatformWindow& window, QPoint wanted) const;
 
     RestoredSurface& Restored() { return *restored_; }
     IconSurface& Icon() { return *icon_; }

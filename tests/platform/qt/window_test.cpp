@@ -183,6 +183,55 @@ TEST_F(WindowTest, SetWindowPosPlacesTheIconOnTheScreenAndKeepsItsSize) {
     EXPECT_EQ(outer.right - outer.left, kIconSize);
 }
 
+TEST_F(WindowTest, TheIconsTitleStaysWholeOnTheScreenBesideItsPicture) {
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    HWND window = CreateTestWindow(WS_MINIMIZE | WS_SYSMENU);
+    SetWindowText(window, "Low in the SSE");
+    ShowWindow(window, SW_MINIMIZE);
+    const auto expectWholeOnScreen = [&](const char* where) {
+        const WindowAppearance shown = ReadWindowAppearance(window);
+        const RECT outer = WindowRect(window);
+        // The window's rectangle stays the picture's, where the picture is drawn.
+        EXPECT_EQ(outer.right - outer.left, kIconSize) << where;
+        EXPECT_EQ(shown.IconPicture.left, outer.left) << where;
+        EXPECT_EQ(shown.IconPicture.top, outer.top) << where;
+        EXPECT_GT(shown.IconArea.right - shown.IconArea.left, kIconSize) << where;
+        EXPECT_GE(shown.IconArea.left, 0) << where;
+        EXPECT_GE(shown.IconArea.top, 0) << where;
+        EXPECT_LE(shown.IconArea.right, screenWidth) << where;
+        EXPECT_LE(shown.IconArea.bottom, screenHeight) << where;
+        return shown;
+    };
+
+    // The default place is near the left edge: centred under the picture the title would
+    // begin off the screen, so it starts at the edge and the picture stays where it is.
+    const RECT first = WindowRect(window);
+    const WindowAppearance atDefault = expectWholeOnScreen("default place");
+    const int titleWidth = atDefault.IconArea.right - atDefault.IconArea.left;
+    ASSERT_LT(first.left - (titleWidth - kIconSize) / 2, 0);
+    EXPECT_EQ(atDefault.IconArea.left, 0);
+
+    SetWindowPos(window, nullptr, 100000, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    EXPECT_EQ(WindowRect(window).right, screenWidth);
+    EXPECT_EQ(expectWholeOnScreen("right edge").IconArea.right, screenWidth);
+
+    // At the bottom the picture stands as high as the title beneath it needs.
+    SetWindowPos(window, nullptr, 200, 100000, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    const RECT low = WindowRect(window);
+    EXPECT_EQ(expectWholeOnScreen("bottom").IconArea.bottom, screenHeight);
+    EXPECT_LT(low.bottom, screenHeight);
+
+    // A title of more lines lifts it further, and the window hears of the move.
+    Received.clear();
+    SetWindowText(window, "The Moon rises at 9:41p in the ENE and sets at 6:02a in the WNW");
+    const RECT lifted = WindowRect(window);
+    EXPECT_LT(lifted.top, low.top);
+    EXPECT_EQ(expectWholeOnScreen("taller title").IconArea.bottom, screenHeight);
+    ASSERT_EQ(CountOf(WM_MOVE), 1);
+    EXPECT_EQ(ReceivedOf(WM_MOVE)[0].LParam, MAKELPARAM(lifted.left, lifted.top));
+}
+
 TEST_F(WindowTest, SetWindowPosSizesTheRestoredWindow) {
     HWND window = CreateTestWindow(WS_SYSMENU, 10, 20, 300, 200);
     SetWindowPos(window, nullptr, 0, 0, 320, 240, SWP_NOMOVE | SWP_NOZORDER);
