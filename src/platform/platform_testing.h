@@ -23,8 +23,8 @@ void EndPlatformApplication();
 
 // Destroys every window still alive, without messages, and forgets the window classes,
 // queued messages, the quit request, recorded message boxes, sounds and opened documents;
-// message boxes are shown again, the data folders and timers are back to normal. For the
-// end of a test.
+// message boxes are shown again, the data folders, timers and browser are back to normal.
+// For the end of a test.
 void ResetPlatformForTest();
 
 // Message boxes.
@@ -47,6 +47,9 @@ struct DesktopRequests {
     std::vector<std::string> DocumentsOpened; // full paths given to the browser
 };
 DesktopRequests TakeDesktopRequests();
+// While unavailable, the desktop has no web browser: every document given to it (still
+// recorded) fails to open.
+void SetBrowserAvailable(bool available);
 
 // Data files: look in these two folders instead of the installed and the build data folder
 // (the working directory still comes first). Empty texts restore the built-in folders.

@@ -15,6 +15,7 @@ namespace {
 struct RequestState {
     DesktopRequests Recorded{};
     bool DocumentsKeptOff = false;
+    bool BrowserAvailable = true;
 };
 
 RequestState& Requests() {
@@ -34,8 +35,12 @@ void NoteSoundStarted(const std::string& path) {
 }
 
 bool OpenDocumentOnDesktop(const std::string& path) {
-    Requests().Recorded.DocumentsOpened.push_back(path);
-    return Requests().DocumentsKeptOff ||
+    RequestState& requests = Requests();
+    requests.Recorded.DocumentsOpened.push_back(path);
+    if (!requests.BrowserAvailable) {
+        return false;
+    }
+    return requests.DocumentsKeptOff ||
            QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
@@ -43,8 +48,13 @@ void KeepDocumentsOffDesktop(bool keepOff) {
     Requests().DocumentsKeptOff = keepOff;
 }
 
+void SetBrowserAvailable(bool available) {
+    Requests().BrowserAvailable = available;
+}
+
 void ClearDesktopRequests() {
     Requests().Recorded = DesktopRequests{};
+    Requests().BrowserAvailable = true;
 }
 
 DesktopRequests TakeDesktopRequests() {

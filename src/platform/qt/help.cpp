@@ -28,6 +28,16 @@ void ReportMissingDocument(HWND window, const QString& document) {
     ShowMessageBox(window, text, "Help", MB_OK | MB_ICONEXCLAMATION);
 }
 
+// The desktop turned the document down, as when no web browser is installed: the user can
+// still open it by hand.
+void ReportUnopenedDocument(HWND window, const std::string& path) {
+    const QString text = QString("The help could not be shown: no web browser was found to "
+                                 "open it.\n\nThe help document is:\n    %1\n\n"
+                                 "Open this file in a web browser to read the help.")
+                             .arg(QString::fromStdString(path));
+    ShowMessageBox(window, text, "Help", MB_OK | MB_ICONEXCLAMATION);
+}
+
 } // namespace
 
 bool WinHelp(HWND window, const char* helpFile, unsigned command, unsigned long /*data*/) {
@@ -43,5 +53,9 @@ bool WinHelp(HWND window, const char* helpFile, unsigned command, unsigned long 
         ReportMissingDocument(window, document);
         return false;
     }
-    return OpenDocumentOnDesktop(path);
+    if (!OpenDocumentOnDesktop(path)) {
+        ReportUnopenedDocument(window, path);
+        return false;
+    }
+    return true;
 }

@@ -10,7 +10,7 @@ void ReleasePlatformState();
 void StopPlayingSound();
 // Message boxes are shown again and nothing is recorded.
 void ResetMessageBoxes();
-// The desktop requests recorded so far are forgotten.
+// The desktop requests recorded so far are forgotten; the browser is available again.
 void ClearDesktopRequests();
 // Stops every timer; timers are available again.
 void ResetTimers();

@@ -117,4 +117,18 @@ TEST_F(DataFilesTest, AMissingHelpDocumentIsReportedWithWhereItWasLookedFor) {
     EXPECT_TRUE(WinHelp(window, "TIDEWELL.HLP", HELP_QUIT, 0));
 }
 
+TEST_F(DataFilesTest, WithoutABrowserTheHelpSaysWhereItsDocumentIs) {
+    const std::string document = Put(Installed(), "tidewell-help.html");
+    HWND window = CreateTestWindow();
+    SetBrowserAvailable(false);
+    EXPECT_FALSE(WinHelp(window, "TIDEWELL.HLP", HELP_INDEX, 0));
+    EXPECT_EQ(TakeDesktopRequests().DocumentsOpened, std::vector<std::string>{document});
+    const std::vector<MessageBoxRecord> boxes = TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Owner, window);
+    EXPECT_EQ(boxes[0].Caption, "Help");
+    EXPECT_NE(boxes[0].Text.find(document), std::string::npos) << boxes[0].Text;
+    EXPECT_NE(boxes[0].Text.find("web browser"), std::string::npos) << boxes[0].Text;
+}
+
 } // namespace
