@@ -17,6 +17,7 @@
 
 #include "platform/message_loop.h"
 #include "platform/qt/ansi_text.h"
+#include "platform/qt/picture_icon.h"
 #include "platform/qt/platform_window.h"
 #include "platform/qt/system_menu_popup.h"
 #include "platform/system_menu.h"
@@ -40,7 +41,7 @@ bool WindowIsActive(HWND window) {
 }
 
 QIcon IconOf(const QImage& picture) {
-    return QIcon(QPixmap::fromImage(picture.copy(0, 0, kIconPictureSize, kIconPictureSize)));
+    return PictureIcon(picture.copy(0, 0, kIconPictureSize, kIconPictureSize));
 }
 
 void SetStaysOnTop(QWidget& widget, bool topmost) {
