@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -63,6 +64,10 @@ struct TemplateCase {
     std::vector<std::vector<int>> RadioGroups;
     std::set<int> WithoutTabStop;
 };
+
+void PrintTo(const TemplateCase& row, std::ostream* out) {
+    *out << row.Name;
+}
 
 const TemplateCase TemplateCases[] = {
     {"AboutBox",

@@ -1,5 +1,6 @@
 // The minimized icon as PaintWindow draws it: the Moon at every phase, the two Moon sizes,
 // the clock face, hands and marks, and transparency where nothing is drawn.
+#include <ostream>
 #include <string>
 
 #include "painting_fixture.h"
@@ -19,9 +20,17 @@ struct PhaseRow {
 };
 constexpr int FarLeftX = 5, NearLeftX = 12, NearRightX = 24, FarRightX = 30;
 
+std::string RowName(const PhaseRow& row) {
+    return "At" + std::to_string(static_cast<int>(row.OrbitPosition));
+}
+
+void PrintTo(const PhaseRow& row, std::ostream* out) {
+    *out << RowName(row);
+}
+
 class MoonPhaseTest : public PaintingTest, public testing::WithParamInterface<PhaseRow> {};
 
-TEST_P(MoonPhaseTest, LitOnTheRightWhileWaxingAndOnTheLeftWhileWaning) {
+TEST_P(MoonPhaseTest, WaxingLitOnTheRightWaningOnTheLeft) {
     const PhaseRow& row = GetParam();
     ShowBareMoon(row.OrbitPosition);
     const WindowPicture icon = PaintIcon();
@@ -39,9 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PhaseRow{90, Dark, Dark, Lit, Lit}, PhaseRow{135, Dark, Lit, Lit, Lit},
                     PhaseRow{180, Lit, Lit, Lit, Lit}, PhaseRow{225, Lit, Lit, Lit, Dark},
                     PhaseRow{270, Lit, Lit, Dark, Dark}, PhaseRow{315, Lit, Dark, Dark, Dark}),
-    [](const testing::TestParamInfo<PhaseRow>& info) {
-        return "At" + std::to_string(static_cast<int>(info.param.OrbitPosition));
-    });
+    [](const testing::TestParamInfo<PhaseRow>& info) { return RowName(info.param); });
 
 using MoonSizeTest = PaintingTest;
 

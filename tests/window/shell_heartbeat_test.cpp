@@ -53,7 +53,7 @@ void PrintTo(const MidnightCase& row, std::ostream* out) {
 
 class MidnightTest : public ShellTest, public ::testing::WithParamInterface<MidnightCase> {};
 
-TEST_P(MidnightTest, OnlyTheFirstFiveMinutesOfTheDayRecomputeIt) {
+TEST_P(MidnightTest, OnlyFirstFiveMinutesRecompute) {
     const MidnightCase& row = GetParam();
     Start();
     constexpr double kUnset = 0.0;
@@ -71,14 +71,13 @@ TEST_P(MidnightTest, OnlyTheFirstFiveMinutesOfTheDayRecomputeIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shell, MidnightTest,
-    ::testing::Values(MidnightCase{"LastSecondOfTheDay", 10, 23, 59, 59, false},
-                      MidnightCase{"Midnight", 11, 0, 0, 0, true},
-                      MidnightCase{"TwoMinutesIn", 11, 0, 2, 0, true},
-                      MidnightCase{"LastSecondOfTheWindow", 11, 0, 4, 59, true},
-                      MidnightCase{"FiveMinutesIn", 11, 0, 5, 0, false}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Shell, MidnightTest,
+                         ::testing::Values(MidnightCase{"LastSecondBefore", 10, 23, 59, 59, false},
+                                           MidnightCase{"Midnight", 11, 0, 0, 0, true},
+                                           MidnightCase{"TwoMinutesIn", 11, 0, 2, 0, true},
+                                           MidnightCase{"LastSecondIn", 11, 0, 4, 59, true},
+                                           MidnightCase{"FiveMinutesIn", 11, 0, 5, 0, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ShellHeartbeatTest, TheIconTitleFollowsTheClock) {
     WriteSettings([](Settings& settings) {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <filesystem>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 #include "dialog_test_template.h"
@@ -122,6 +123,10 @@ struct ProgramDialog {
     const char* Name;
     const char* PictureFile;
 };
+
+void PrintTo(const ProgramDialog& dialog, std::ostream* out) {
+    *out << dialog.Name;
+}
 
 class ProgramDialogTest : public DialogTest, public testing::WithParamInterface<ProgramDialog> {
   protected:

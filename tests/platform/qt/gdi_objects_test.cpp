@@ -1,4 +1,5 @@
 // Pens, brushes and stock objects: hatch patterns, selection and deletion.
+#include <ostream>
 #include <vector>
 
 #include "gdi_canvas.h"
@@ -29,6 +30,10 @@ const HatchCase HatchCases[] = {
      {{0, 0}, {7, 0}, {3, 3}, {4, 3}, {9, 9}, {14, 9}},
      {{1, 0}, {4, 0}, {0, 3}}},
 };
+
+void PrintTo(const HatchCase& row, std::ostream* out) {
+    *out << row.Name;
+}
 
 class HatchTest : public GdiCanvas, public testing::WithParamInterface<HatchCase> {};
 

@@ -28,7 +28,7 @@ void PrintTo(const LayoutCase& c, std::ostream* out) {
 
 class IconLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
 
-TEST_P(IconLayoutTest, PictureAndTitleLieWholeOnTheScreen) {
+TEST_P(IconLayoutTest, StaysWholeOnTheScreen) {
     const LayoutCase& c = GetParam();
     const IconLayout layout = LayOutIcon(c.Wanted, c.Title, c.Screen);
     EXPECT_EQ(layout.Picture, QRect(c.Picture, QSize(kIconSize, kIconSize)));
@@ -43,12 +43,12 @@ TEST_P(IconLayoutTest, PictureAndTitleLieWholeOnTheScreen) {
 
 const LayoutCase kCases[] = {
     {"Centred", kScreen, {300, 200}, {100, 30}, {300, 200}, {268, 238}},
-    {"NarrowTitleCentred", kScreen, {300, 200}, {36, 16}, {300, 200}, {300, 238}},
-    {"LeftEdgeSlidesTheTitle", kScreen, {8, 200}, {100, 30}, {8, 200}, {0, 238}},
-    {"RightEdgeSlidesTheTitle", kScreen, {760, 200}, {100, 30}, {760, 200}, {700, 238}},
-    {"BottomLiftsThePicture", kScreen, {300, 560}, {100, 30}, {300, 532}, {268, 570}},
-    {"BeyondTheCornerComesBack", kScreen, {-50, 5000}, {128, 46}, {0, 516}, {0, 554}},
-    {"ScreenAreaOffPanels", QRect(40, 24, 760, 560), {8, 0}, {100, 30}, {40, 24}, {40, 62}},
+    {"NarrowTitle", kScreen, {300, 200}, {36, 16}, {300, 200}, {300, 238}},
+    {"LeftEdge", kScreen, {8, 200}, {100, 30}, {8, 200}, {0, 238}},
+    {"RightEdge", kScreen, {760, 200}, {100, 30}, {760, 200}, {700, 238}},
+    {"Bottom", kScreen, {300, 560}, {100, 30}, {300, 532}, {268, 570}},
+    {"BeyondTheCorner", kScreen, {-50, 5000}, {128, 46}, {0, 516}, {0, 554}},
+    {"BesidePanels", QRect(40, 24, 760, 560), {8, 0}, {100, 30}, {40, 24}, {40, 62}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Places, IconLayoutTest, ::testing::ValuesIn(kCases),
