@@ -1,6 +1,8 @@
 // Implements sound.h with Qt Multimedia: one sound effect plays at a time.
 #include "platform/sound.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -16,9 +18,8 @@ QSoundEffect*& PlayingSound() {
     return sound;
 }
 
-} // namespace
-
-void StopPlayingSound() {
+// Stops the sound effect playing, if any, and lets Qt delete it.
+void ForgetPlayingSound() {
     if (QSoundEffect* sound = PlayingSound()) {
         sound->stop();
         sound->deleteLater();
@@ -26,9 +27,26 @@ void StopPlayingSound() {
     }
 }
 
+} // namespace
+
+void StopPlayingSound() {
+    // Qt loads a wave on a thread of its own, and a sample still loading when its effect and
+    // the application go away is never freed; so the end lets a load finish first. A short
+    // wave loads in milliseconds; the wait is bounded all the same.
+    constexpr qint64 LongestLoadWait = 2000; // milliseconds
+    if (QSoundEffect* sound = PlayingSound()) {
+        QElapsedTimer waited;
+        waited.start();
+        while (sound->status() == QSoundEffect::Loading && waited.elapsed() < LongestLoadWait) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+    }
+    ForgetPlayingSound();
+}
+
 bool sndPlaySound(const char* name, unsigned flags) {
     const bool beepInstead = (flags & SND_NODEFAULT) == 0;
-    StopPlayingSound();
+    ForgetPlayingSound();
     if (name == nullptr) {
         return true;
     }
