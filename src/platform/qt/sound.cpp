@@ -30,14 +30,15 @@ void ForgetPlayingSound() {
 } // namespace
 
 void StopPlayingSound() {
-    // Qt loads a wave on a thread of its own, and a sample still loading when its effect and
-    // the application go away is never freed; so the end lets a load finish first. A short
-    // wave loads in milliseconds; the wait is bounded all the same.
+    // Qt loads a wave on a thread of its own, and a sample not yet loaded (or not yet even
+    // started) when its effect and the application go away is never freed; so the end lets
+    // the load finish first. A short wave loads in milliseconds; the wait is bounded.
     constexpr qint64 LongestLoadWait = 2000; // milliseconds
     if (QSoundEffect* sound = PlayingSound()) {
         QElapsedTimer waited;
         waited.start();
-        while (sound->status() == QSoundEffect::Loading && waited.elapsed() < LongestLoadWait) {
+        while (sound->status() != QSoundEffect::Ready && sound->status() != QSoundEffect::Error &&
+               waited.elapsed() < LongestLoadWait) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }
     }
