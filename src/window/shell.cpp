@@ -18,9 +18,6 @@
 
 namespace {
 
-// The sky level of the drawing objects before the painter has looked at the Sun: full blue.
-constexpr uint8_t kFullSkyLevel = 255;
-
 void ReportStartFailure(HWND owner, const char* text) {
     MessageBox(owner, text, "Tidewell", MB_OK);
 }
@@ -62,7 +59,7 @@ bool StartApplication(Application& app, HINSTANCE instance, HINSTANCE previousIn
         ReportStartFailure(nullptr, "ERROR: Couldn't create window");
         return false;
     }
-    app.Drawing.SkyLevel = kFullSkyLevel;
+    app.Drawing.SkyLevel = FullSkyLevel; // before the painter has looked at the Sun
     CreateDrawingObjects(app.UserSettings, app.Drawing);
     ShowWindow(window.MainWindow, SW_MINIMIZE);
 
