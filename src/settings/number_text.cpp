@@ -7,12 +7,17 @@
 
 namespace {
 
-constexpr int RealTextDigits = 5; // significant digits of a written real text
+constexpr int RealTextDigits = 5;          // significant digits of a written real text
+constexpr std::size_t TypedTextLength = 9; // characters of a number text the old program read
 
 } // namespace
 
+long ParseLongText(const char* text) {
+    return std::strtol(text, nullptr, 10);
+}
+
 int16_t ParseIntegerText(const char* text) {
-    return static_cast<int16_t>(std::strtol(text, nullptr, 10));
+    return static_cast<int16_t>(ParseLongText(text));
 }
 
 double ParseRealText(const char* text) {
@@ -25,6 +30,14 @@ double ParseRealText(const char* text) {
     const std::from_chars_result result =
         std::from_chars(rest.data(), rest.data() + rest.size(), value);
     return result.ec == std::errc{} && std::isfinite(value) ? value : 0;
+}
+
+double ParseStoredRealText(const char* text) {
+    const double whole = ParseRealText(text);
+    if (FormatRealText(whole) == text) {
+        return whole;
+    }
+    return ParseRealText(std::string(std::string_view(text).substr(0, TypedTextLength)).c_str());
 }
 
 std::string FormatRealText(double value) {

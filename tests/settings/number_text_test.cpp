@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "settings/number_text.h"
 
 TEST(NumberText, RealsAreWrittenWithFiveSignificantDigits) {
@@ -48,5 +50,26 @@ TEST(NumberText, IntegersAreReadLikeAtolAndHeldInSixteenBits) {
                           {"x7", 0},    {"", 0},        {"70000", 4464}};
     for (const Case& c : cases) {
         EXPECT_EQ(ParseIntegerText(c.Text), c.Expected) << c.Text;
+    }
+}
+
+// What the program writes reads back as written, however long; other texts are read from
+// their first 9 characters, as the old program read what a person had typed.
+TEST(NumberText, StoredRealsReadBackAsWrittenAndTypedOnesAreCutAtNine) {
+    for (const double value :
+         {123456.0, -12345.6, 1.2345e-05, 99999.0, -1.5e-300, 6.02e23, -0.00012345678}) {
+        const std::string written = FormatRealText(value);
+        EXPECT_EQ(ParseStoredRealText(written.c_str()), ParseRealText(written.c_str())) << written;
+        EXPECT_EQ(FormatRealText(ParseStoredRealText(written.c_str())), written);
+    }
+    struct Case {
+        const char* Text;
+        double Expected;
+    };
+    const Case typed[] = {{"12.3456789999", 12.345678}, {"1.2346e+05x", 1.2346},
+                          {"1.23456e+05", 1.23456},     {"123456.789", 123456.78},
+                          {"1.2346e+0005", 1.2346},     {" 1.2346e+05", 1.2346}};
+    for (const Case& c : typed) {
+        EXPECT_DOUBLE_EQ(ParseStoredRealText(c.Text), c.Expected) << c.Text;
     }
 }
