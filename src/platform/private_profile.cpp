@@ -246,14 +246,16 @@ int LeadingInteger(std::string_view text) {
 }
 
 // Whether "[section]" and "key=value" lines read back as these same names and value. Names
-// are matched trimmed, so a name with blanks at either end would never be found again.
+// are matched trimmed, so a name with blanks at either end would never be found again. Only
+// LF ends a line, so a value may hold a CR, but not as its last byte (it would join the
+// line ending).
 bool ReadsBack(std::string_view section, std::string_view key, std::string_view value) {
     constexpr std::string_view LineBreaks = "\r\n";
     return section.find_first_of(LineBreaks) == std::string_view::npos &&
            section.find(']') == std::string_view::npos && Trim(section) == section &&
            key.find_first_of(LineBreaks) == std::string_view::npos && !key.empty() &&
            Trim(key) == key && key.front() != '[' && key.find('=') == std::string_view::npos &&
-           value.find_first_of(LineBreaks) == std::string_view::npos;
+           value.find('\n') == std::string_view::npos && !value.ends_with('\r');
 }
 
 // The line ending the file uses (that of its first line), CRLF for a file without one.

@@ -66,8 +66,9 @@ int GetPrivateProfileString(const char* section, const char* key, const char* de
 // read-only file on Windows, also when running as root), a directory we cannot write to, a
 // path that is not a regular file or is too large, a null section, key or value (deleting
 // keys and sections is not offered), or a section, key or value that would not read back
-// as written (a line break anywhere, "]" in the section, an empty key, "=" in the key, a
-// key starting with "[", or blanks at either end of the section or the key).
+// as written (a line break in a name, a LF in the value or a CR at its end, "]" in the section, an
+// empty key, "=" in the key, a key starting with "[", or blanks at either end of the section or the
+// key).
 int WritePrivateProfileString(const char* section, const char* key, const char* value,
                               const char* path);
 

@@ -46,6 +46,14 @@ double ReadRealText(const SettingKey& key, const ProfileSection& file) {
     return ParseStoredRealText(text.data());
 }
 
+// A text cut at its field's size or at a NUL byte may end in blanks, which a read trims: they
+// are dropped at once, so that the text reads back as the program writes it.
+void DropEndingBlanks(char* text, int length) {
+    while (length > 0 && std::strchr(" \t\r\v\f", text[length - 1]) != nullptr) {
+        text[--length] = '\0';
+    }
+}
+
 void ReadSetting(const SettingKey& key, Settings& settings, const ProfileSection& file) {
     switch (key.Kind) {
     case KeyKind::Version:
@@ -77,8 +85,9 @@ void ReadSetting(const SettingKey& key, Settings& settings, const ProfileSection
     }
     case KeyKind::Text: {
         const std::span<char> field = key.Text.Of(settings);
-        GetProfileSectionString(file, key.Key, key.Default, field.data(),
-                                static_cast<int>(field.size()));
+        const int length = GetProfileSectionString(file, key.Key, key.Default, field.data(),
+                                                   static_cast<int>(field.size()));
+        DropEndingBlanks(field.data(), length);
         break;
     }
     }

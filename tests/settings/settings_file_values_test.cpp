@@ -118,6 +118,14 @@ TEST_F(SettingsFileValues, RealsTheProgramWritesReadBackAsWritten) {
     }
 }
 
+// A text cut at its field's size (or at a NUL byte) keeps no blank at its end, which the
+// next read would trim: what the program saves reads back the same.
+TEST_F(SettingsFileValues, CutTextsEndWithoutBlanks) {
+    LoadFrom("[Tidewell]\r\nIconTitle=" + std::string(77, 't') + " \t xyz\r\nLLCity=Oslo \0x\r\n"s);
+    EXPECT_EQ(Loaded.IconTitle, std::string(77, 't'));
+    EXPECT_STREQ(Loaded.LLCity, "Oslo");
+}
+
 // The one read is seen from outside: inotify reports every open of the file.
 TEST_F(SettingsFileValues, TheFileIsOpenedOncePerLoad) {
     WriteFileBytes(Path, "[Tidewell]\r\nLLCity=Hobart\r\nLLLatHemiSel=1\r\n");
