@@ -1,4 +1,5 @@
 #include "cli/cli_options.h"
+#include "cli/quoted_argument.h"
 
 #include <algorithm>
 #include <charconv>
@@ -39,7 +40,7 @@ bool ReadDays(const std::string& value, int& days, std::string& error) {
     if (value.empty() || failure != std::errc() || end != last || parsed < 1 ||
         parsed > MaxReportDays) {
         error = "--days needs a whole number from 1 to " + std::to_string(MaxReportDays) +
-                ", not '" + value + "'";
+                ", not " + Quoted(value);
         return false;
     }
     days = parsed;
@@ -86,8 +87,9 @@ constexpr const char* HelpIntroduction =
 
 constexpr const char* HelpClosing =
     "\n"
-    "Exit status: 0 on success, 2 for a bad option, date or settings path (with a one-line\n"
-    "message on standard error).\n";
+    "Exit status: 0 on success, 2 for a bad option, date or settings path, 1 when the output\n"
+    "or a picture cannot be written (each with a one-line message on standard error). A\n"
+    "settings file that exists but cannot be read gives a warning and the default settings.\n";
 
 } // namespace
 
@@ -153,7 +155,7 @@ bool ParseLocalDateTime(const std::string& text, std::tm& local, std::string& er
                        month <= 12 && day >= 1 && day <= DaysInMonth(year, month) && hour <= 23 &&
                        minute <= 59 && second <= 59;
     if (!valid) {
-        error = "--at needs a date and time \"YYYY-MM-DD HH:MM:SS\", not '" + text + "'";
+        error = "--at needs a date and time \"YYYY-MM-DD HH:MM:SS\", not " + Quoted(text);
         return false;
     }
     local = std::tm{};
@@ -175,8 +177,8 @@ bool ParseCommandLine(int argc, const char* const* argv, const std::vector<CliOp
         const std::string name = argument.substr(0, equals);
         const CliOption* option = FindOption(options, name);
         if (option == nullptr) {
-            error = (argument.rfind("-", 0) == 0 ? "unknown option '" : "unexpected argument '") +
-                    argument + "' (see --help)";
+            error = (argument.rfind("-", 0) == 0 ? "unknown option " : "unexpected argument ") +
+                    Quoted(argument) + " (see --help)";
             return false;
         }
         std::string value;

@@ -8,15 +8,14 @@
 #include "cli/cli_options.h"
 #include "cli/csv_report.h"
 #include "cli/image_export.h"
+#include "cli/output_errors.h"
 #include "cli/settings_path.h"
+#include "cli/settings_warning.h"
 #include "cli/sky_session.h"
 #include "cli/text_report.h"
 #include "platform/clock_source.h"
 
 namespace {
-
-// The exit status when the output cannot be written.
-constexpr int OutputFailureStatus = 1;
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "tidewell-info: %s\n", message.c_str());
@@ -26,6 +25,7 @@ int Fail(const std::string& message) {
 } // namespace
 
 int main(int argc, char** argv) {
+    OccupyClosedStandardStreams();
     ReportOptions report;
     ImageOptions images;
     std::vector<CliOption> options = ReportCliOptions(report);
@@ -38,26 +38,28 @@ int main(int argc, char** argv) {
     }
     if (report.Help) {
         std::fputs(CommandLineHelp(options).c_str(), stdout);
-        return 0;
+        return FinishOutput(true, stdout, stderr) ? 0 : OutputFailureStatus;
     }
     std::string iniPath;
     if (!ResolveSettingsPath(report.IniPath, iniPath, error)) {
         return Fail(error);
     }
+    WarnAboutUnusableSettingsFile(iniPath, stderr);
     std::time_t moment = CurrentCalendarTime();
     if (report.AtGiven && !CalendarTimeFromLocalWallClock(report.At, moment)) {
         return Fail("--at names a moment this computer cannot represent");
     }
     FixClockAt(moment);
 
-    bool written = false;
     if (report.Csv) {
-        written = WriteCsvReport(iniPath.c_str(), moment, report.Days, stdout);
-    } else {
-        SkySession session{};
-        RunStartupSequence(iniPath.c_str(), session);
-        written = WantsImages(images) ? ExportImages(images, session, stderr)
-                                      : WriteTextReport(session, stdout);
+        const bool written = WriteCsvReport(iniPath.c_str(), moment, report.Days, stdout);
+        return FinishOutput(written, stdout, stderr) ? 0 : OutputFailureStatus;
     }
-    return written ? 0 : OutputFailureStatus;
+    SkySession session{};
+    RunStartupSequence(iniPath.c_str(), session);
+    if (WantsImages(images)) {
+        return ExportImages(images, session, stderr) ? 0 : OutputFailureStatus;
+    }
+    const bool written = WriteTextReport(session, stdout);
+    return FinishOutput(written, stdout, stderr) ? 0 : OutputFailureStatus;
 }
