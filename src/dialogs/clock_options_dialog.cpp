@@ -92,6 +92,7 @@ void ShowClockOptions(HWND dialog, Settings& settings) {
     ShowLists(dialog, settings, kMarkAndFaceColorLists);
     ShowChecks(dialog, settings, kHandStyle);
     for (const HandSize& size : kHandSizes) {
+        LimitEditLength(dialog, size.Id, NumberTextCapacity - 1); // the characters read
         ShowInteger(dialog, size.Id, settings.*size.Pixels);
     }
     ShowChecks(dialog, settings, kMarkers);

@@ -44,7 +44,7 @@ constexpr CheckBinding kChecks[] = {
 };
 
 void ShowGeneralOptions(HWND dialog, Settings& settings) {
-    ShowText(dialog, IconTitleEdit, settings.IconTitle);
+    ShowTextField(dialog, IconTitleEdit, settings.IconTitle);
     ShowLists(dialog, settings, kLists);
     ShowChecks(dialog, settings, kChecks);
 }

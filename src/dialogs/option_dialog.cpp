@@ -18,6 +18,9 @@ Binding& Bound() {
 }
 
 void Confirm(HWND dialog, Application& app, const OptionDialog& description) {
+    if (description.Check != nullptr && !description.Check(dialog)) {
+        return;
+    }
     description.Read(dialog, app.UserSettings);
     EndDialog(dialog, 0);
     SaveSettingsWithWarning(app.UserSettings, app.Window.IniPath.c_str());

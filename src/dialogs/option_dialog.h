@@ -1,6 +1,7 @@
 // What the three option dialogs have in common, and the one dialog procedure that runs
 // them. None has a Cancel: each closes only through its confirm button (id IDOK), which
-// stores the controls into the settings, closes the dialog, saves the settings (warning when
+// checks the entries (a wrong one keeps the dialog open), stores the controls into the
+// settings, closes the dialog, saves the settings (warning when
 // the file cannot be written), brings up to date what the settings feed and plays a short
 // sound. Escape and any other command leave the dialog open.
 //
@@ -25,6 +26,10 @@ struct OptionDialog {
     // Brings what depends on the settings up to date, once they are saved.
     void (*Apply)(Application& app);
     const char* ConfirmSound; // wave file played at the end, silent when missing
+    // Whether the controls hold what can be stored; when not, it has told the user which
+    // field is wrong and put the focus there, and the dialog stays open with nothing saved.
+    // Null when every entry can be stored.
+    bool (*Check)(HWND dialog) = nullptr;
 };
 
 // Runs the dialog modally over app.Window.MainWindow (no owner while there is none) until it

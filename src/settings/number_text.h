@@ -23,6 +23,18 @@ double ParseRealText(const char* text);
 // text from its first 9 characters, as the old program read what a person had typed.
 double ParseStoredRealText(const char* text);
 
+// Whether text (blanks around it allowed) is exactly one whole decimal number with an optional
+// sign, within the range of long; value gets it. "12abc", "1.5" and "" are no whole numbers.
+bool ReadWholeNumber(const char* text, long& value);
+
+// Whether text (blanks around it allowed) is exactly one finite decimal number with an
+// optional sign (digits, point, exponent; no hexadecimal, "nan" or "inf"); value gets it.
+bool ReadRealNumber(const char* text, double& value);
+
+// The most characters FormatRealText writes for a value of the settings' ranges (the
+// location's: "-1.2346e-05").
+inline constexpr int LongestRealText = 11;
+
 // The value like printf "%.5g": at most five significant digits, trailing zeros removed,
 // exponent notation for very large or small values (123456 gives "1.2346e+05").
 std::string FormatRealText(double value);

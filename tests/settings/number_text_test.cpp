@@ -73,3 +73,32 @@ TEST(NumberText, StoredRealsReadBackAsWrittenAndTypedOnesAreCutAtNine) {
         EXPECT_DOUBLE_EQ(ParseStoredRealText(c.Text), c.Expected) << c.Text;
     }
 }
+
+// What the dialogs take as a number: the whole text, blanks around it allowed.
+TEST(NumberText, WholeAndRealNumbersAreTheWholeText) {
+    struct Case {
+        const char* Text;
+        bool Whole; // a whole number, 12 when it is one
+        bool Real;  // a real number, 12 when it is one
+    };
+    const Case cases[] = {{"12", true, true},     {" +12 ", true, true},   {"12.0", false, true},
+                          {"1.2e1", false, true}, {"12abc", false, false}, {"", false, false},
+                          {"abc", false, false},  {"0x0C", false, false},  {"1 2", false, false},
+                          {"+-12", false, false}, {"--12", false, false},  {"12.", false, true}};
+    for (const Case& c : cases) {
+        long whole = 0;
+        double real = 0;
+        EXPECT_EQ(ReadWholeNumber(c.Text, whole), c.Whole) << c.Text;
+        EXPECT_EQ(ReadRealNumber(c.Text, real), c.Real) << c.Text;
+        EXPECT_EQ(whole, c.Whole ? 12 : 0) << c.Text;
+        EXPECT_EQ(real, c.Real ? 12 : 0) << c.Text;
+    }
+    long whole = 0;
+    double real = 0;
+    EXPECT_TRUE(ReadWholeNumber("-33", whole));
+    EXPECT_EQ(whole, -33);
+    EXPECT_FALSE(ReadWholeNumber("99999999999999999999", whole));
+    EXPECT_FALSE(ReadRealNumber("nan", real));
+    EXPECT_FALSE(ReadRealNumber("-inf", real));
+    EXPECT_FALSE(ReadRealNumber("1e999", real));
+}
