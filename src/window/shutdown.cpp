@@ -28,7 +28,7 @@ void ShutDown(Application& app) {
     const HWND window = app.Window.MainWindow;
     if (app.UserSettings.SaveIconPos != 0) {
         RememberIconPosition(window, app.UserSettings);
-        SaveSettings(app.UserSettings, app.Window.IniPath.c_str());
+        SaveSettingsWithWarning(app.UserSettings, app.Window.IniPath.c_str());
     }
     KillTimer(window, TickTimerId);
     DeleteDrawingObjects(nullptr, app.Drawing);

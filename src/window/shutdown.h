@@ -4,7 +4,7 @@
 #include "window/application.h"
 
 // With SaveIconPos set, remembers where the icon stands (IconXPos, IconYPos, screen pixels)
-// and writes every setting to the INI file (a failed write is not reported); with it off,
-// nothing is written. Then stops the timer, releases the drawing objects, closes the help
+// and writes every setting to the INI file (a failed write is told as after a dialog); with
+// it off, nothing is written. Then stops the timer, releases the drawing objects, closes the help
 // file and asks the message loop to end with exit code 0.
 void ShutDown(Application& app);
