@@ -382,13 +382,7 @@ int ProfileFileError(const char* path, bool forWriting) {
     if (file.Error != 0 || !forWriting) {
         return file.Error;
     }
-    if (file.Exists) {
-        return MayWrite(path, file.Status) ? 0 : errno;
-    }
-    const std::string folder(path, std::string_view(path).rfind('/') + 1);
-    return faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0
-               ? 0
-               : errno;
+    return !file.Exists || MayWrite(path, file.Status) ? 0 : errno;
 }
 
 int GetPrivateProfileInt(const char* section, const char* key, int defaultValue, const char* path) {

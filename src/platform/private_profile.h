@@ -40,9 +40,9 @@ int GetProfileSectionInt(const ProfileSection& values, const char* key, int defa
 int GetProfileSectionString(const ProfileSection& values, const char* key, const char* defaultText,
                             char* buffer, int bufferSize);
 
-// Why the file at path cannot be read (forWriting false) or rewritten (true): 0 when it can,
-// else an errno value as above. A missing file can be read (it gives the defaults) and can
-// be written when its folder can.
+// Why the existing file at path cannot be read (forWriting false) or rewritten (true): 0 when
+// it can, else an errno value as above. A missing file gives 0 (it reads as the defaults; a
+// write that creates it tells its own failure).
 int ProfileFileError(const char* path, bool forWriting);
 
 // Reads the key's value as an integer: the leading decimal number after any blanks, with
