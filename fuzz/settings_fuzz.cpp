@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/private_profile.h"
+#include "settings/hand_sizes.h"
 #include "settings/location_ranges.h"
 #include "settings/option_lists.h"
 #include "settings/settings_file.h"
@@ -86,6 +87,10 @@ void CheckLoaded(const Settings& s) {
             "the place within its ranges");
     Require(TextFits(s.IconTitle, sizeof s.IconTitle) && TextFits(s.LLCity, sizeof s.LLCity),
             "texts within their fields");
+    for (const HandSizeRange& range : HandSizeRanges) {
+        Require(AcceptedHandSize(range, s.*range.Pixels) == s.*range.Pixels,
+                "hand sizes the clock accepts");
+    }
 }
 
 // Settings saved into a new file at path, and loaded back from it.

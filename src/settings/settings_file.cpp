@@ -8,6 +8,7 @@
 
 #include "platform/message_box.h"
 #include "platform/private_profile.h"
+#include "settings/hand_sizes.h"
 #include "settings/number_text.h"
 #include "settings/option_lists.h"
 #include "settings/settings_file_problem.h"
@@ -120,6 +121,14 @@ void KeepPlaceInRange(Settings& settings) {
     }
 }
 
+// Hand sizes the clock does not accept take their replacements, as the clock options dialog
+// would store them.
+void KeepHandSizesInRange(Settings& settings) {
+    for (const HandSizeRange& range : HandSizeRanges) {
+        settings.*range.Pixels = AcceptedHandSize(range, settings.*range.Pixels);
+    }
+}
+
 // The key's value as it is written to the file.
 std::string ValueText(const SettingKey& key, const Settings& settings) {
     switch (key.Kind) {
@@ -146,6 +155,7 @@ int LoadSettings(Settings& settings, ObserverLocation& location, const char* ini
         ReadSetting(key, settings, file);
     }
     KeepPlaceInRange(settings);
+    KeepHandSizesInRange(settings);
     DeriveObserverLocation(settings, location);
     return file.Error;
 }

@@ -17,8 +17,9 @@ inline constexpr const char* IniSection = "Tidewell";
 // the key is missing (VersionMajor and VersionMinor keep their current value then), fills
 // the display names from the option lists, and derives location. The file is read once.
 // A value a hand-edited file may hold that the program never writes is replaced by the
-// key's default: a list index outside its list (with its display name), and a place outside
-// location_ranges.h (degrees and minutes of a coordinate together). Returns 0, or why a file
+// key's default: a list index outside its list (with its display name), a place outside
+// location_ranges.h (degrees and minutes of a coordinate together) and a hand size outside
+// hand_sizes.h. Returns 0, or why a file
 // that exists cannot be read (an errno value as in platform/private_profile.h); every key
 // then has its default.
 int LoadSettings(Settings& settings, ObserverLocation& location, const char* iniPath);

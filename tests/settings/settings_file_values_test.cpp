@@ -84,6 +84,18 @@ TEST_F(SettingsFileValues, PlacesOutsideTheirRangesTakeTheDefaults) {
     }
 }
 
+// Hand sizes the clock does not accept take the clock options dialog's replacements.
+TEST_F(SettingsFileValues, HandSizesOutsideTheClocksRangesTakeTheReplacements) {
+    LoadFrom("[Tidewell]\r\nHourWidth=30000\r\nHourLength=9\r\nHourBack=-1\r\nMinWidth=8\r\n"
+             "MinLength=9\r\nMinBack=abc\r\n");
+    EXPECT_EQ(Loaded.HourWidth, 1);
+    EXPECT_EQ(Loaded.HourLength, 9);
+    EXPECT_EQ(Loaded.HourBack, 2);
+    EXPECT_EQ(Loaded.MinWidth, 8);
+    EXPECT_EQ(Loaded.MinLength, 16);
+    EXPECT_EQ(Loaded.MinBack, 0); // no number reads as 0, which the clock accepts
+}
+
 TEST_F(SettingsFileValues, RealsTheProgramWritesReadBackAsWritten) {
     struct Case {
         double Value;
