@@ -19,6 +19,12 @@ void OccupyClosedStandardStreams() {
 }
 
 bool FinishOutput(bool written, std::FILE* out, std::FILE* messages) {
+    // A report that stopped for another reason than its output (a date it could not compute)
+    // did not fail to write: nothing is said about the output.
+    if (!written && std::ferror(out) == 0) {
+        std::fclose(out);
+        return false;
+    }
     int error = written ? 0 : errno;
     if (std::fflush(out) != 0 && error == 0) {
         error = errno;

@@ -11,7 +11,7 @@ inline constexpr int OutputFailureStatus = 1;
 // program opens later takes its number (and its output), while writing to it still fails.
 void OccupyClosedStandardStreams();
 
-// Flushes and closes out after the report was written (written false when it already
-// failed) and says on messages why the output could not be written ("cannot write output:
-// No space left on device"). Returns whether all output was written.
+// Flushes and closes out after the report was written (written false when it failed) and,
+// when out could not be written, says why on messages ("cannot write output: No space left
+// on device"). Returns whether the report was written whole.
 bool FinishOutput(bool written, std::FILE* out, std::FILE* messages);
