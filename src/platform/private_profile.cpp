@@ -106,38 +106,6 @@ std::string_view SectionBytes(std::string_view bytes, const SectionPlace& place)
     return bytes.substr(place.Begin, place.End - place.Begin);
 }
 
-// Where a key stands in the bytes of its section (header line first), as offsets into them.
-struct KeyPlace {
-    bool Found = false;
-    std::size_t LineBegin = 0; // key line: its first byte
-    std::size_t TextEnd = 0;   // key line: where its line ending starts
-    std::string_view Value;    // key's value, blanks trimmed
-    std::size_t InsertAt = 0;  // just after the section's last non-blank line
-};
-
-// Finds the first line of key in a section's bytes.
-KeyPlace FindKeyInSection(std::string_view sectionBytes, std::string_view key) {
-    KeyPlace place;
-    place.InsertAt = LineAt(sectionBytes, 0).Next;
-    for (std::size_t begin = place.InsertAt; begin < sectionBytes.size();) {
-        const ProfileLine line = LineAt(sectionBytes, begin);
-        if (!line.Text.empty()) {
-            place.InsertAt = line.Next;
-            const std::size_t equals = line.Text.find('=');
-            if (equals != std::string_view::npos &&
-                EqualIgnoringCase(Trim(line.Text.substr(0, equals)), key)) {
-                place.Found = true;
-                place.LineBegin = line.Begin;
-                place.TextEnd = line.TextEnd;
-                place.Value = Trim(line.Text.substr(equals + 1));
-                return place;
-            }
-        }
-        begin = line.Next;
-    }
-    return place;
-}
-
 struct ProfileFile {
     bool Exists = false;
     int Error = 0; // why an existing file cannot be used, 0 when it can
@@ -267,23 +235,59 @@ std::string_view LineEndingOf(std::string_view bytes) {
     return "\r\n";
 }
 
-// Sets key to value in the bytes of its section (header line first): replaces the line of the
-// key's first occurrence, or inserts "key=value" after the section's last non-blank line.
-void SetKeyInSection(std::string& sectionBytes, std::string_view key, std::string_view value,
-                     std::string_view ending) {
-    const std::string keyLine = std::string(key) + "=" + std::string(value);
-    const KeyPlace place = FindKeyInSection(sectionBytes, key);
-    if (place.Found) {
-        sectionBytes.replace(place.LineBegin, place.TextEnd - place.LineBegin, keyLine);
-        return;
+// A section's lines, its header line first, for setting keys in it: each key set replaces the
+// line of the key's first occurrence, or inserts "key=value" after the section's last
+// non-blank line. The key lines are found once, so that setting many keys costs one pass.
+class SectionLines {
+  public:
+    explicit SectionLines(std::string_view sectionBytes) {
+        for (std::size_t begin = 0; begin < sectionBytes.size();) {
+            const ProfileLine line = LineAt(sectionBytes, begin);
+            const std::size_t index = texts_.size();
+            texts_.emplace_back(sectionBytes.substr(begin, line.TextEnd - begin));
+            endings_.emplace_back(sectionBytes.substr(line.TextEnd, line.Next - line.TextEnd));
+            if (index > 0 && !line.Text.empty()) {
+                insertAt_ = index + 1;
+                const std::size_t equals = line.Text.find('=');
+                if (equals != std::string_view::npos) {
+                    keyLines_.try_emplace(LowerAsciiText(Trim(line.Text.substr(0, equals))), index);
+                }
+            }
+            begin = line.Next;
+        }
     }
-    std::string inserted;
-    if (sectionBytes[place.InsertAt - 1] != '\n') { // the section ends the file unterminated
-        inserted.append(ending);
+
+    // A key inserted goes after every key line, so the lines found keep their places.
+    void Set(std::string_view key, std::string_view value, std::string_view ending) {
+        std::string keyLine = std::string(key) + "=" + std::string(value);
+        const auto [found, inserted] = keyLines_.try_emplace(LowerAsciiText(key), insertAt_);
+        if (!inserted) {
+            texts_[found->second] = std::move(keyLine);
+            return;
+        }
+        if (endings_[insertAt_ - 1].empty()) { // the section ends the file unterminated
+            endings_[insertAt_ - 1] = ending;
+        }
+        texts_.insert(texts_.begin() + static_cast<std::ptrdiff_t>(insertAt_), std::move(keyLine));
+        endings_.insert(endings_.begin() + static_cast<std::ptrdiff_t>(insertAt_),
+                        std::string(ending));
+        ++insertAt_;
     }
-    inserted.append(keyLine).append(ending);
-    sectionBytes.insert(place.InsertAt, inserted);
-}
+
+    std::string Bytes() const {
+        std::string bytes;
+        for (std::size_t index = 0; index < texts_.size(); ++index) {
+            bytes.append(texts_[index]).append(endings_[index]);
+        }
+        return bytes;
+    }
+
+  private:
+    std::vector<std::string> texts_;   // each line without its ending
+    std::vector<std::string> endings_; // "\r\n", "\n", or "" for an unterminated last line
+    std::unordered_map<std::string, std::size_t> keyLines_; // lower-case key: its first line
+    std::size_t insertAt_ = 1; // the line after the section's last non-blank one
+};
 
 // Appends the header line of a new section to the file's bytes, a blank line apart from what
 // stands before it.
@@ -311,11 +315,11 @@ std::string WithKeysSet(std::string_view bytes, std::string_view section,
         AppendSectionHeader(result, section, ending);
         place = FindSection(result, section);
     }
-    std::string sectionBytes(SectionBytes(result, place));
+    SectionLines lines(SectionBytes(result, place));
     for (const ProfileEntry& entry : entries) {
-        SetKeyInSection(sectionBytes, entry.Key, entry.Value, ending);
+        lines.Set(entry.Key, entry.Value, ending);
     }
-    return result.replace(place.Begin, place.End - place.Begin, sectionBytes);
+    return result.replace(place.Begin, place.End - place.Begin, lines.Bytes());
 }
 
 // Windows refuses to write a read-only file. Here a file is read-only when it has no write
