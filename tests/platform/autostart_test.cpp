@@ -1,42 +1,16 @@
 // The autostart entry under a temporary configuration directory: written, valid for the
 // desktop-file tools, read back, hidden by the desktop, removed.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "platform/autostart.h"
+#include "platform/scoped_environment.h"
 #include "platform/temporary_directory.h"
 
 namespace {
-
-// Sets an environment variable for one test and puts back the old value after it.
-class ScopedEnvironment {
-  public:
-    ScopedEnvironment(const char* name, const char* value) : Name(name) {
-        if (const char* old = std::getenv(name); old != nullptr) {
-            Old = old;
-            HadOld = true;
-        }
-        setenv(name, value, 1);
-    }
-    ~ScopedEnvironment() {
-        if (HadOld) {
-            setenv(Name, Old.c_str(), 1);
-        } else {
-            unsetenv(Name);
-        }
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-  private:
-    const char* Name;
-    std::string Old;
-    bool HadOld = false;
-};
 
 // What desktop-file-validate says about a file: its exit status and its messages.
 std::pair<int, std::string> Validate(const std::string& path) {
