@@ -54,6 +54,7 @@ bool StartApplication(Application& app, HINSTANCE instance, HINSTANCE previousIn
     ReadClock(clock);
     RunStartupSettings(app);
     LoadDesktopOptions(app.Desktop, window.IniPath.c_str());
+    LoadAnnouncedEvents(app.Announced, window.IniPath.c_str());
     ApplyZoneAndSummerTime(app.UserSettings, clock);
 
     CreateMainWindow(app);
