@@ -37,7 +37,7 @@ QImage PaintPicture(const std::function<void(HDC context)>& paint) {
                           Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-// The "image-data" hint of the notification specification: the structure (iiibiiay) of
+// The "image-data" hint of the freedesktop notification protocol: the structure (iiibiiay) of
 // width, height, bytes per row, alpha, bits per sample, samples per pixel and the RGBA bytes.
 QDBusArgument ImageData(const QImage& picture) {
     const QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
