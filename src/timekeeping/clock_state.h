@@ -17,6 +17,7 @@ inline constexpr int DaySuffixCapacity = 3;
 inline constexpr int MonthNameCapacity = 10; // "September"
 inline constexpr int AbbrevCapacity = 4;
 inline constexpr int WeekdayNameCapacity = 10; // "Wednesday"
+inline constexpr int ZoneTextCapacity = 80;
 
 struct ClockState {
     std::time_t Now;         // calendar time of the last clock read
@@ -29,7 +30,7 @@ struct ClockState {
     uint8_t Hour;            // 0..23
     uint8_t Minute;          // 0..59
     int32_t ZoneSeconds;     // zone offset in seconds, positive west of Greenwich
-    bool SummerTime;         // summer time is in effect today
+    bool SummerTime;         // summer time is in force now
     double UtOffsetHours;    // hours to add to local clock time to obtain Universal Time
     int32_t SegmentShift;    // shift of the day segment, seconds
     uint8_t DaySegment;      // 1..16
@@ -48,4 +49,5 @@ struct ClockState {
     char MonthNumberText[DayTextCapacity]; // "1"
     char WeekdayName[WeekdayNameCapacity]; // "Sunday"
     char WeekdayAbbrev[AbbrevCapacity];    // "Sun"
+    char ZoneText[ZoneTextCapacity];       // the zone in use now: "Europe/Berlin, CEST (UT+2)"
 };
