@@ -19,6 +19,10 @@ constexpr const char* DatabaseFolderMark = "zoneinfo/";
 // The first bytes of every compiled zone file.
 constexpr const char* ZoneFileMagic = "TZif";
 
+constexpr int32_t HourSeconds = 3600;
+// Half a year away, a zone with summer time keeps standard time.
+constexpr std::time_t HalfYearSeconds = 182 * 86400;
+
 std::string DatabaseDirectory() {
     const char* directory = std::getenv("TZDIR");
     return directory != nullptr && directory[0] != '\0' ? directory : DefaultDatabaseDirectory;
@@ -92,6 +96,19 @@ bool FindInTable(const std::string& table, const std::string& name, ZonePlace& p
     return false;
 }
 
+// The offset of a moment without summer time half a year before or after instant (seconds,
+// positive west); an hour more than summerOffset when both have summer time too.
+int32_t StandardOffsetAround(std::time_t instant, int32_t summerOffset) {
+    for (const std::time_t away : {-HalfYearSeconds, HalfYearSeconds}) {
+        const std::time_t other = instant + away;
+        std::tm local{};
+        if (localtime_r(&other, &local) != nullptr && local.tm_isdst == 0) {
+            return static_cast<int32_t>(-local.tm_gmtoff);
+        }
+    }
+    return summerOffset + HourSeconds;
+}
+
 } // namespace
 
 ZoneMoment SystemZoneAt(std::time_t instant) {
@@ -102,9 +119,13 @@ ZoneMoment SystemZoneAt(std::time_t instant) {
         return moment;
     }
     moment.UtOffsetSeconds = static_cast<int32_t>(-local.tm_gmtoff);
+    moment.StandardSeconds = moment.UtOffsetSeconds;
     moment.SummerTime = local.tm_isdst > 0;
     std::snprintf(moment.Abbreviation, sizeof moment.Abbreviation, "%s",
                   local.tm_zone != nullptr ? local.tm_zone : "");
+    if (moment.SummerTime) {
+        moment.StandardSeconds = StandardOffsetAround(instant, moment.UtOffsetSeconds);
+    }
     return moment;
 }
 

@@ -13,6 +13,8 @@ inline constexpr int ZoneAbbreviationCapacity = 16;
 // The computer's zone at one moment.
 struct ZoneMoment {
     int32_t UtOffsetSeconds; // seconds to add to local clock time to obtain UT (positive west)
+    int32_t StandardSeconds; // the same without summer time: of a moment without it, at
+                             // most half a year away (an hour less when there is none)
     bool SummerTime;         // the zone's summer (daylight saving) time is in force
     char Abbreviation[ZoneAbbreviationCapacity];
 };

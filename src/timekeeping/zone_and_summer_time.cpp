@@ -21,9 +21,6 @@ constexpr int32_t HalfHourSeconds = 1800;
 // The day segments are laid out on Eastern Standard Time, 5 hours west, in seconds.
 constexpr int32_t SegmentBaseZoneSeconds = 5 * SecondsPerHour;
 
-// Half a year in seconds: six months away, a zone with summer time keeps standard time.
-constexpr int64_t HalfYearSeconds = 182 * int64_t{SecondsPerDay};
-
 // The longest a zone's offset can change by, and so how far a local clock time lies from
 // UT at most, with room to spare: a day, in seconds.
 constexpr int64_t OffsetSearchSeconds = SecondsPerDay;
@@ -37,25 +34,6 @@ int32_t ListZoneSeconds(const Settings& settings) {
         seconds += hoursWest < 0 ? -HalfHourSeconds : HalfHourSeconds;
     }
     return seconds;
-}
-
-// The computer's zone: its standard offset is the one of a moment without summer time, now
-// or half a year away.
-OffsetInForce SystemOffsetAt(std::time_t utInstant) {
-    const ZoneMoment now = SystemZoneAt(utInstant);
-    OffsetInForce offset{now.UtOffsetSeconds, now.UtOffsetSeconds, now.SummerTime};
-    if (!now.SummerTime) {
-        return offset;
-    }
-    offset.StandardSeconds = now.UtOffsetSeconds + SecondsPerHour;
-    for (const int64_t away : {-HalfYearSeconds, HalfYearSeconds}) {
-        const ZoneMoment other = SystemZoneAt(static_cast<std::time_t>(utInstant + away));
-        if (!other.SummerTime) {
-            offset.StandardSeconds = other.UtOffsetSeconds;
-            break;
-        }
-    }
-    return offset;
 }
 
 } // namespace
@@ -72,7 +50,8 @@ int16_t SummerTimeModeInUse(const Settings& settings) {
 OffsetInForce OffsetInForceAt(const Settings& settings, std::time_t utInstant) {
     const int16_t mode = SummerTimeModeInUse(settings);
     if (mode == DstSystem) {
-        return SystemOffsetAt(utInstant);
+        const ZoneMoment zone = SystemZoneAt(utInstant);
+        return {zone.UtOffsetSeconds, zone.StandardSeconds, zone.SummerTime};
     }
     const int32_t standard = ListZoneSeconds(settings);
     const bool summer = IsSummerTimeAt(mode, standard, utInstant);
