@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -20,7 +21,7 @@ extern char** environ;
 namespace {
 
 // A fixed US Eastern zone rule, so that local times mean the same on every machine.
-constexpr const char* EasternZone = "TZ=EST5EDT,M3.2.0,M11.1.0";
+constexpr const char* EasternZone = "EST5EDT,M3.2.0,M11.1.0";
 
 // The program beside the test programs' folder (the build folder), wherever the test runs.
 std::string ProgramPath() {
@@ -34,7 +35,10 @@ struct Finished {
     std::string Err;
 };
 
-Finished RunProgram(const std::vector<std::string>& arguments, const std::string& directory) {
+// Runs the program in directory with the computer's zone set to the TZ value zone.
+Finished RunProgram(const std::vector<std::string>& arguments, const std::string& directory,
+                    const std::string& zone = EasternZone) {
+    const std::string zoneVariable = "TZ=" + zone;
     const std::string program = ProgramPath();
     const std::string outPath = directory + "/.stdout";
     const std::string errPath = directory + "/.stderr";
@@ -49,7 +53,7 @@ Finished RunProgram(const std::vector<std::string>& arguments, const std::string
             envp.push_back(*variable);
         }
     }
-    envp.push_back(const_cast<char*>(EasternZone));
+    envp.push_back(const_cast<char*>(zoneVariable.c_str()));
     envp.push_back(nullptr);
 
     const pid_t child = fork();
@@ -92,6 +96,12 @@ std::vector<std::string> FilesIn(const std::string& directory) {
     return names;
 }
 
+// The clock time after a label of a page line: "Sun rise:      6:39:42am" -> "6:39:42am".
+std::string TimeAfter(const std::string& line, const std::string& label) {
+    const size_t start = line.find_first_not_of(' ', line.find(label) + label.size());
+    return line.substr(start, line.find('m', start) + 1 - start);
+}
+
 class TidewellInfo : public testing::Test {
   protected:
     void SetUp() override {
@@ -108,7 +118,8 @@ TEST_F(TidewellInfo, PrintsTheIconTitleAndThePageInUtf8) {
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Err, "");
     const std::vector<std::string> lines = Lines(run.Out);
-    ASSERT_EQ(lines.size(), 20u) << run.Out; // the title, the date and time, 18 page lines
+    ASSERT_EQ(lines.size(), 21u)
+        << run.Out; // the title, the date and time, 18 page lines, the zone
     EXPECT_EQ(lines[0], "The Moon rises at  9:04pm");
     EXPECT_EQ(lines[1], "Fri Jun 21 12:00:00 2024");
     EXPECT_EQ(lines[2], "Friday, June 21st, 2024");
@@ -142,12 +153,92 @@ TEST_F(TidewellInfo, ReadsTheNamedSettingsFileWithoutWritingIt) {
     EXPECT_EQ(FilesIn(Here.Path), std::vector<std::string>{"mine.ini"});
 }
 
-TEST_F(TidewellInfo, AMissingSettingsFileGivesTheDefaultsAndIsNotCreated) {
-    const std::string ini = Here.File("missing.ini");
-    const Finished run = RunProgram({"--at", "2024-06-21 12:00:00", "--ini", ini}, Here.Path);
+TEST_F(TidewellInfo, WithoutSettingsAFirstRunStartsAtTheComputersZoneAndCity) {
+    const Finished run = RunProgram({"--at", "2024-06-21 12:00:00"}, Here.Path, "Europe/Berlin");
     ASSERT_EQ(run.Status, 0) << run.Err;
-    EXPECT_EQ(Lines(run.Out).at(0), "The Moon rises at  9:04pm");
-    EXPECT_FALSE(std::filesystem::exists(ini));
+    const std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[3], "Berlin - Lng: 13\u00B0 22.00'E, Lat: 52\u00B0 30.00'N, Alt: 0.0'");
+    EXPECT_EQ(lines.back(), "Time zone: Europe/Berlin, CEST (UT+2)");
+    EXPECT_TRUE(FilesIn(Here.Path).empty()) << "no TIDEWELL.INI may be written";
+}
+
+TEST_F(TidewellInfo, TheLastLineNamesTheZoneInUse) {
+    // The described defaults: EST with the US rule, in summer time on 21 June.
+    const Finished run = RunProgram({"--at", "2024-06-21 12:00:00"}, Here.Path);
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(Lines(run.Out).back(), "Time zone: EST, US summer time (UT-4)");
+}
+
+// Sunrise and sunset at the default place around the end of summer time in 2024, against
+// tests/cli/make_almanac_fixture.py (python3-ephem): the day of the change is on standard
+// time from 2:00 on, so its sunrise is 6:39:42am EST, not 7:39am.
+TEST_F(TidewellInfo, SummerTimeEndsAtTwoInTheMorning) {
+    struct Case {
+        const char* At;
+        const char* Sunrise; // hh:mm:ss of the local clock
+        const char* Sunset;
+    };
+    const Case cases[] = {
+        {"2024-11-02 12:00:00", "7:38:28am", "6:00:00pm"},
+        {"2024-11-03 12:00:00", "6:39:42am", "4:58:46pm"},
+        {"2024-11-04 12:00:00", "6:40:57am", "4:57:34pm"},
+    };
+    const auto seconds = [](const std::string& text) {
+        int hour = 0, minute = 0, second = 0;
+        std::sscanf(text.c_str(), "%d:%d:%d", &hour, &minute, &second);
+        return (hour % 12 + (text.find("pm") != std::string::npos ? 12 : 0)) * 3600 + minute * 60 +
+               second;
+    };
+    for (const Case& c : cases) {
+        const Finished run = RunProgram({"--at", c.At}, Here.Path);
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        const std::vector<std::string> lines = Lines(run.Out);
+        ASSERT_GE(lines.size(), 7u) << run.Out;
+        const std::string& rise = lines[4]; // the twilight start and sunrise line
+        const std::string& set = lines[6];  // the twilight end and sunset line
+        const std::string shownRise = TimeAfter(rise, "Sun rise:");
+        const std::string shownSet = TimeAfter(set, "Sun set:");
+        EXPECT_NEAR(seconds(shownRise), seconds(c.Sunrise), 2) << c.At << ": " << rise;
+        EXPECT_NEAR(seconds(shownSet), seconds(c.Sunset), 2) << c.At << ": " << set;
+    }
+}
+
+TEST_F(TidewellInfo, AnAlmanacOfAWeekInKathmandu) {
+    const Finished run = RunProgram({"--tz", "Asia/Kathmandu", "--lat", "27.7", "--lon", "85.3",
+                                     "--days", "7", "--at", "2024-11-01 08:00:00"},
+                                    Here.Path);
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_EQ(lines.size(), 11u) << run.Out;
+    EXPECT_EQ(lines[0], "Sun and Moon for 27\u00B042'N 85\u00B018'E");
+    EXPECT_EQ(lines[1], "Time zone: Asia/Kathmandu, +0545 (UT+5:45); twilight: civil");
+    EXPECT_EQ(lines[3].rfind("Date ", 0), 0u);
+    // Sunrise and sunset from tests/cli/make_almanac_fixture.py: 06:14:43 and 17:19:40 on
+    // 1 November, 06:18:59 and 17:15:40 on 7 November; the New Moon of 1 November 2024 at
+    // 12:47 UT is 6:32pm in Nepal.
+    EXPECT_EQ(lines[4].rfind("Fri 2024-11-01", 0), 0u) << lines[4];
+    EXPECT_NE(lines[4].find(" 6:15am   5:20pm"), std::string::npos) << lines[4];
+    EXPECT_NE(lines[4].find("New Moon 6:32pm"), std::string::npos) << lines[4];
+    EXPECT_EQ(lines[10].rfind("Thu 2024-11-07", 0), 0u) << lines[10];
+    EXPECT_NE(lines[10].find(" 6:19am   5:16pm"), std::string::npos) << lines[10];
+    for (size_t row = 5; row < 10; ++row) {
+        EXPECT_EQ(lines[row].find("Moon "), std::string::npos) << "no phase: " << lines[row];
+    }
+}
+
+TEST_F(TidewellInfo, AnAlmanacNamesTheZoneAfterAChange) {
+    const Finished run =
+        RunProgram({"--days", "3", "--at", "2024-03-30 08:00:00"}, Here.Path, "Europe/Berlin");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_EQ(lines.size(), 7u) << run.Out;
+    EXPECT_EQ(lines[0], "Sun and Moon for Berlin (52\u00B030'N 13\u00B022'E)");
+    EXPECT_EQ(lines[1], "Time zone: Europe/Berlin, CET (UT+1); twilight: civil");
+    EXPECT_EQ(lines[4].find("clocks changed"), std::string::npos) << lines[4];
+    EXPECT_NE(lines[5].find("(clocks changed: Europe/Berlin, CEST (UT+2))"), std::string::npos)
+        << lines[5];
+    EXPECT_EQ(lines[6].find("clocks changed"), std::string::npos) << lines[6];
 }
 
 TEST_F(TidewellInfo, CsvRowsFollowTheDatesAndTheirSummerTime) {
@@ -160,13 +251,12 @@ TEST_F(TidewellInfo, CsvRowsFollowTheDatesAndTheirSummerTime) {
                         "sunrise_azimuth,sun_transit_altitude,sunset_azimuth,moonrise,"
                         "moon_transit,moonset,moon_event_order,moonrise_azimuth,"
                         "moon_transit_altitude,moonset_azimuth,moon_fraction,orbit_position,"
-                        "next_phase_jd,next_phase_kind");
+                        "next_phase_jd,next_phase_kind,utc_offset_hours");
     EXPECT_EQ(lines[1].rfind("2024-11-02,", 0), 0u);
     EXPECT_EQ(lines[2].rfind("2024-11-03,", 0), 0u);
     EXPECT_EQ(lines[3].rfind("2024-11-04,", 0), 0u);
     // Sunrise (the third column) comes an hour earlier on the clock once summer time has
-    // ended: the program counts 3 November, the day of the change, as the last summer-time
-    // day, so the rows read 7:38:28 EDT on 2 November and 6:40:58 EST on 4 November.
+    // ended: the rows read 7:38:28 EDT on 2 November and 6:40:57 EST on 4 November.
     const auto sunrise = [&](int row) {
         const std::string& line = lines[row];
         const size_t first = line.find(',', line.find(',') + 1) + 1;
@@ -174,8 +264,11 @@ TEST_F(TidewellInfo, CsvRowsFollowTheDatesAndTheirSummerTime) {
     };
     EXPECT_NEAR(sunrise(1) * 24, 7 + 38.5 / 60, 1.0 / 60);
     EXPECT_NEAR(sunrise(3) * 24, 6 + 41.0 / 60, 1.0 / 60);
+    // The last column, the local clock's offset from UT at noon of each date.
+    const char* offsets[] = {"", ",-4", ",-5", ",-5"};
     for (size_t row = 1; row < lines.size(); ++row) {
-        EXPECT_EQ(std::count(lines[row].begin(), lines[row].end(), ','), 19) << lines[row];
+        EXPECT_EQ(std::count(lines[row].begin(), lines[row].end(), ','), 20) << lines[row];
+        EXPECT_EQ(lines[row].substr(lines[row].rfind(',')), offsets[row]) << lines[row];
     }
 }
 
@@ -199,7 +292,14 @@ TEST_F(TidewellInfo, RefusesWhatItCannotDoWithOneLineAndStatus2) {
         {{"--at"}, "--at"},
         {{"--ini", Here.Path}, "directory"},
         {{"--days", "0", "--csv"}, "--days"},
-        {{"--days", "3"}, "--csv"},
+        {{"--ini", Here.File("missing.ini")}, "missing.ini"},
+        {{"--tz", "Mars/Olympus_Mons"}, "--tz"},
+        {{"--tz", "../../etc/passwd"}, "--tz"},
+        {{"--lat", "95"}, "--lat"},
+        {{"--lat", "abc"}, "--lat"},
+        {{"--lon", "-180.5"}, "--lon"},
+        {{"--lon", ""}, "--lon"},
+        {{"--days", "3", "--icon", Here.File("icon.png")}, "--days"},
         {{"--colour"}, "--colour"},
         {{"stray"}, "stray"},
     };
@@ -213,9 +313,15 @@ TEST_F(TidewellInfo, RefusesWhatItCannotDoWithOneLineAndStatus2) {
 }
 
 TEST_F(TidewellInfo, HelpExplainsTheOptionsAndColumns) {
-    const Finished run = RunProgram({"--help"}, Here.Path);
-    ASSERT_EQ(run.Status, 0);
-    for (const char* word : {"--ini", "--at", "--days", "--csv", "moon_event_order"}) {
-        EXPECT_NE(run.Out.find(word), std::string::npos) << word;
+    for (const char* help : {"--help", "-h"}) {
+        const Finished run = RunProgram({help}, Here.Path);
+        ASSERT_EQ(run.Status, 0);
+        for (const char* word : {"--ini", "--at", "--days", "--csv", "--lat", "--lon", "--tz",
+                                 "--version", "moon_event_order", "utc_offset_hours"}) {
+            EXPECT_NE(run.Out.find(word), std::string::npos) << word;
+        }
     }
+    const Finished version = RunProgram({"--version"}, Here.Path);
+    EXPECT_EQ(version.Status, 0);
+    EXPECT_EQ(version.Out, "tidewell-info 1.0\n");
 }
