@@ -170,19 +170,42 @@ TEST_F(TidewellInfo, TheLastLineNamesTheZoneInUse) {
     EXPECT_EQ(Lines(run.Out).back(), "Time zone: EST, US summer time (UT-4)");
 }
 
-// Sunrise and sunset at the default place around the end of summer time in 2024, against
-// tests/cli/make_almanac_fixture.py (python3-ephem): the day of the change is on standard
-// time from 2:00 on, so its sunrise is 6:39:42am EST, not 7:39am.
-TEST_F(TidewellInfo, SummerTimeEndsAtTwoInTheMorning) {
+// Sunrise and sunset around the changes of 2024, against tests/cli/make_almanac_fixture.py
+// (python3-ephem): the day of a change keeps its old offset only until the rule's hour, so the
+// default place's sunrise on 3 November is 6:39:42am EST, not 7:39am.
+TEST_F(TidewellInfo, ChangeDaysUseTheOffsetInForceAtEachEvent) {
+    const std::string berlin = "LLCity=Berlin\r\nLLLongDeg=13\r\nLLLongMin=22\r\n"
+                               "LLLongHemiSel=1\r\nLLLatDeg=52\r\nLLLatMin=30\r\n"
+                               "LLAltitudeNum=0\r\n";
+    const std::string sydney = "LLCity=Sydney\r\nLLLongDeg=151\r\nLLLongMin=13\r\n"
+                               "LLLongHemiSel=1\r\nLLLatDeg=33\r\nLLLatMin=52\r\n"
+                               "LLLatHemiSel=1\r\nLLAltitudeNum=0\r\n";
     struct Case {
+        const char* What;
+        std::string Settings; // keys of the section; none for the defaults
+        const char* Zone;     // the computer's
         const char* At;
-        const char* Sunrise; // hh:mm:ss of the local clock
+        const char* Sunrise;
         const char* Sunset;
     };
     const Case cases[] = {
-        {"2024-11-02 12:00:00", "7:38:28am", "6:00:00pm"},
-        {"2024-11-03 12:00:00", "6:39:42am", "4:58:46pm"},
-        {"2024-11-04 12:00:00", "6:40:57am", "4:57:34pm"},
+        {"US rule, day before", "", EasternZone, "2024-11-02 12:00:00", "7:38:28am", "6:00:00pm"},
+        {"US rule, change day", "", EasternZone, "2024-11-03 12:00:00", "6:39:42am", "4:58:46pm"},
+        {"US rule, day after", "", EasternZone, "2024-11-04 12:00:00", "6:40:57am", "4:57:34pm"},
+        {"Europe rule, day before", berlin + "TimeZoneSelection=13\r\nYourDST=4\r\n",
+         "Europe/Berlin", "2024-10-26 12:00:00", "7:52:27am", "5:47:36pm"},
+        {"Europe rule, change day", berlin + "TimeZoneSelection=13\r\nYourDST=4\r\n",
+         "Europe/Berlin", "2024-10-27 12:00:00", "6:54:17am", "4:45:36pm"},
+        {"Europe rule, day after", berlin + "TimeZoneSelection=13\r\nYourDST=4\r\n",
+         "Europe/Berlin", "2024-10-28 12:00:00", "6:56:07am", "4:43:38pm"},
+        {"Berlin, change day", berlin + "YourDST=6\r\n", "Europe/Berlin", "2024-10-27 12:00:00",
+         "6:54:17am", "4:45:36pm"},
+        {"Australia rule, day before", sydney + "TimeZoneSelection=22\r\nYourDST=5\r\n",
+         "Australia/Sydney", "2024-04-06 12:00:00", "7:11:03am", "6:43:27pm"},
+        {"Australia rule, change day", sydney + "TimeZoneSelection=22\r\nYourDST=5\r\n",
+         "Australia/Sydney", "2024-04-07 12:00:00", "6:11:48am", "5:42:09pm"},
+        {"Australia rule, day after", sydney + "TimeZoneSelection=22\r\nYourDST=5\r\n",
+         "Australia/Sydney", "2024-04-08 12:00:00", "6:12:33am", "5:40:51pm"},
     };
     const auto seconds = [](const std::string& text) {
         int hour = 0, minute = 0, second = 0;
@@ -191,16 +214,21 @@ TEST_F(TidewellInfo, SummerTimeEndsAtTwoInTheMorning) {
                second;
     };
     for (const Case& c : cases) {
-        const Finished run = RunProgram({"--at", c.At}, Here.Path);
-        ASSERT_EQ(run.Status, 0) << run.Err;
+        std::vector<std::string> arguments{"--at", c.At};
+        if (!c.Settings.empty()) {
+            WriteFileBytes(Here.File("place.ini"), "[Tidewell]\r\n" + c.Settings);
+            arguments.insert(arguments.end(), {"--ini", Here.File("place.ini")});
+        }
+        const Finished run = RunProgram(arguments, Here.Path, c.Zone);
+        ASSERT_EQ(run.Status, 0) << c.What << ": " << run.Err;
         const std::vector<std::string> lines = Lines(run.Out);
         ASSERT_GE(lines.size(), 7u) << run.Out;
         const std::string& rise = lines[4]; // the twilight start and sunrise line
         const std::string& set = lines[6];  // the twilight end and sunset line
-        const std::string shownRise = TimeAfter(rise, "Sun rise:");
-        const std::string shownSet = TimeAfter(set, "Sun set:");
-        EXPECT_NEAR(seconds(shownRise), seconds(c.Sunrise), 2) << c.At << ": " << rise;
-        EXPECT_NEAR(seconds(shownSet), seconds(c.Sunset), 2) << c.At << ": " << set;
+        EXPECT_NEAR(seconds(TimeAfter(rise, "Sun rise:")), seconds(c.Sunrise), 2)
+            << c.What << ": " << rise;
+        EXPECT_NEAR(seconds(TimeAfter(set, "Sun set:")), seconds(c.Sunset), 2)
+            << c.What << ": " << set;
     }
 }
 
