@@ -15,8 +15,10 @@ inline constexpr const char* CsvHeader =
     "next_phase_jd,next_phase_kind,utc_offset_hours";
 
 // Writes the header and `days` rows for the settings in session (ForEachReportDay from
-// firstMoment): event times are local day fractions with 6 decimals (the no-event codes as
-// they stand), angles degrees with 4, the Moon's fraction with 6, the next phase's Julian day
-// with 6, and the local clock's offset from UT in hours (local minus UT, +2 for CEST) at the
-// row's moment. Returns false when writing fails or a date cannot be represented.
+// firstMoment). Event times are fractions of the row's own local date in [0, 1) with 6
+// decimals: an event that does not happen within that date is an empty cell, and a rise and
+// set are -99 when the body stays below the horizon all day, 99 when it stays above; angles
+// degrees with 4, the Moon's fraction with 6, the next phase's Julian day with 6, and the
+// local clock's offset from UT in hours (local minus UT, 2 for CEST) at the row's moment.
+// Returns false when writing fails or a date cannot be represented.
 bool WriteCsvReport(std::time_t firstMoment, int days, SkySession& session, std::FILE* out);

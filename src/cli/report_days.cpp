@@ -10,14 +10,11 @@
 namespace {
 
 // The part of the daily recomputation the reports need, for the date the clock source
-// gives: the day's basics, the previous day's Moon (its transit and set stand in for the
-// day's when they come before the rise), the Sun's day and the Moon's events.
+// gives: the day's basics, the Sun's day and the Moon's events.
 void ComputeReportDay(SkySession& session) {
     ReadClock(session.Clock);
     ApplyZoneAndSummerTime(session.UserSettings, session.Clock);
     ComputeDayBasics(session.Clock, session.Location, session.Ephemeris);
-    ComputePreviousDayMoon(session.UserSettings, session.Clock, session.Location,
-                           session.Ephemeris);
     ComputeSunDay(session.UserSettings, session.Clock, session.Location, session.Ephemeris,
                   session.Texts);
     ComputeMoonEvents(session.UserSettings, session.Clock, session.Location, session.Ephemeris);

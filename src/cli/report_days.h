@@ -10,8 +10,8 @@
 // days - 1 local dates: fixes the clock source at that date's moment with firstMoment's
 // local time of day, reads the clock, applies the zone and summer time of that moment and
 // computes the day's Sun and Moon numbers into session.Ephemeris (the day's basics, the
-// previous day's Moon, the Sun's day and the Moon's events; not the texts of the day, the
-// phase list or the previous day's Sun), then calls day(session). The settings must be in
+// Sun's day and the Moon's events; not the texts of the day, the phase list or the previous
+// day's Sun), then calls day(session). The settings must be in
 // the session already. Returns false when a date cannot be represented.
 bool ForEachReportDay(std::time_t firstMoment, int days, SkySession& session,
                       const std::function<void(const SkySession&)>& day);

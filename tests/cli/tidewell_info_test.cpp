@@ -124,7 +124,13 @@ TEST_F(TidewellInfo, PrintsTheIconTitleAndThePageInUtf8) {
     EXPECT_EQ(lines[1], "Fri Jun 21 12:00:00 2024");
     EXPECT_EQ(lines[2], "Friday, June 21st, 2024");
     EXPECT_EQ(lines[3], "Ithaca, NY - Lng: 76\u00B0 29.40'W, Lat: 42\u00B0 26.40'N, Alt: 814.0'");
-    EXPECT_EQ(lines[11], "      Full Moon              Moon rise   :  9:03:31pm  Azi: 129.6\u00B0 "
+    // The day's own Moon events in the order they happen (PyEphem: 00:19:04, 04:35:57 and
+    // 21:03:39).
+    EXPECT_EQ(lines[10], "Moon fraction: 99.7% Waxing  Moon transit: 12:19:03am  Alt:  20.0\u00B0 "
+                         "Very Low");
+    EXPECT_EQ(lines[11], "      Full Moon              Moon set    :  4:35:56am  Azi: 231.1\u00B0 "
+                         "Southwest");
+    EXPECT_EQ(lines[12], " on 06/21/24 at  9:10pm      Moon rise   :  9:03:44pm  Azi: 129.6\u00B0 "
                          "Southeast");
     EXPECT_EQ(lines[13], "Moon can be seen later. (Rises in 9 hours, 3 min)");
     EXPECT_TRUE(FilesIn(Here.Path).empty()) << "no TIDEWELL.INI may be written";
@@ -307,6 +313,37 @@ TEST_F(TidewellInfo, TenYearsOfRows) {
     const std::vector<std::string> lines = Lines(run.Out);
     ASSERT_EQ(lines.size(), 3651u);
     EXPECT_EQ(lines.back().rfind("2034-06-18,", 0), 0u) << lines.back();
+    // Every event time is a fraction of its own date, a marker of a body staying below or
+    // above all day, or an empty cell for an event of other days, which the Moon has every
+    // few weeks.
+    constexpr size_t TimeColumns[] = {1, 2, 3, 4, 5, 9, 10, 11};
+    int emptyCells = 0;
+    for (size_t row = 1; row < lines.size(); ++row) {
+        std::vector<std::string> cells;
+        std::stringstream fields(lines[row]);
+        for (std::string cell; std::getline(fields, cell, ',');) {
+            cells.push_back(cell);
+        }
+        ASSERT_EQ(cells.size(), 21u) << lines[row];
+        for (const size_t column : TimeColumns) {
+            if (cells[column].empty()) {
+                ++emptyCells;
+                continue;
+            }
+            const double time = std::stod(cells[column]);
+            EXPECT_TRUE((time >= 0 && time < 1) || time == -99 || time == 99) << lines[row];
+        }
+    }
+    EXPECT_GT(emptyCells, 3650 / 30);
+}
+
+TEST_F(TidewellInfo, CsvLeavesTheCellOfAMissingMoonriseEmpty) {
+    // Ithaca, 3 January 2024: the Moon sets at 11:40am and rises only after midnight.
+    const Finished run = RunProgram({"--at", "2024-01-03 12:00:00", "--csv"}, Here.Path);
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[1].find(",,0.2331"), std::string::npos) << lines[1];
 }
 
 TEST_F(TidewellInfo, RefusesWhatItCannotDoWithOneLineAndStatus2) {
