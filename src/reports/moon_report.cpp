@@ -11,6 +11,7 @@
 #include "reports/moon_age.h"
 #include "reports/sky_vocabulary.h"
 #include "reports/time_format.h"
+#include "timekeeping/zone_and_summer_time.h"
 
 namespace {
 
@@ -121,6 +122,14 @@ void FormatEventLine(const Settings& settings, const EventLine& line, char* text
     }
 }
 
+// The offset of the local clock at a phase: the offset at the day's local midnight, moved by
+// the clocks' changes between then and the phase under the zone and summer-time settings.
+double UtOffsetHoursAtPhase(const Settings& settings, const ClockState& clock,
+                            const DailyEphemeris& ephemeris, JulianDay phase) {
+    return MidnightUtOffsetHours(clock) + UtOffsetHoursAtJulianDay(settings, phase) -
+           UtOffsetHoursAtJulianDay(settings, ephemeris.MidnightJulianDay);
+}
+
 } // namespace
 
 bool MoonEventHappens(double dayFraction) {
@@ -146,7 +155,7 @@ uint8_t MoonEventOrderOf(double rise, double transit, double set) {
 void ComputeMoonEvents(const Settings& settings, const ClockState& clock,
                        const ObserverLocation& location, DailyEphemeris& ephemeris) {
     const DayEvents day = ComputeDayEvents(settings, clock, location, RunEvents::Moon, ephemeris);
-    MoonIllumination(ephemeris.MidnightJulianDay + clock.DayFraction, ephemeris.MoonFraction,
+    MoonIllumination(NowJulianDay(clock, ephemeris), ephemeris.MoonFraction,
                      ephemeris.OrbitPosition);
     PhaseKind kind = PhaseKind::NewMoon;
     NextPrincipalPhase(ephemeris.MidnightJulianDay, ephemeris.NextPhaseJulianDay, kind);
@@ -179,8 +188,9 @@ void FormatNextPhase(const Settings& settings, const ClockState& clock,
                      const DailyEphemeris& ephemeris, SkyTexts& texts) {
     std::snprintf(texts.NextPhaseNameText, sizeof texts.NextPhaseNameText, "%s",
                   NamesOf(static_cast<PhaseKind>(ephemeris.NextPhaseKind)).Next);
-    FormatPhaseMoment(settings, clock.UtOffsetHours, ephemeris.NextPhaseJulianDay,
-                      texts.NextPhaseWhenText, sizeof texts.NextPhaseWhenText);
+    FormatPhaseMoment(
+        settings, UtOffsetHoursAtPhase(settings, clock, ephemeris, ephemeris.NextPhaseJulianDay),
+        ephemeris.NextPhaseJulianDay, texts.NextPhaseWhenText, sizeof texts.NextPhaseWhenText);
 }
 
 void ComputePhaseList(const Settings& settings, const ClockState& clock,
@@ -200,8 +210,8 @@ void ComputePhaseList(const Settings& settings, const ClockState& clock,
         char* line = texts.PhaseListLines[i];
         const size_t named = static_cast<size_t>(
             std::snprintf(line, PhaseListLineCapacity, "%s ", NamesOf(kind).List));
-        FormatPhaseMoment(settings, clock.UtOffsetHours, phase, line + named,
-                          PhaseListLineCapacity - named);
+        FormatPhaseMoment(settings, UtOffsetHoursAtPhase(settings, clock, ephemeris, phase), phase,
+                          line + named, PhaseListLineCapacity - named);
     }
 }
 

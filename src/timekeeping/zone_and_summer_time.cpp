@@ -2,14 +2,23 @@
 // zone of the list with a summer-time rule.
 #include "timekeeping/zone_and_summer_time.h"
 
+#include <chrono>
+#include <cmath>
+
 #include "platform/time_zone_database.h"
 #include "settings/option_lists.h"
 #include "timekeeping/date_names.h"
+#include "timekeeping/local_clock.h"
 #include "timekeeping/summer_time.h"
 #include "timekeeping/time_units.h"
 #include "timekeeping/zone_names.h"
 
 namespace {
+
+using namespace std::chrono;
+
+// The Julian day of 1970-01-01 00:00 UT, where calendar times count from.
+constexpr double UnixEpochJulianDay = 2440587.5;
 
 // The defaults of the settings, used in place of an index outside its list.
 constexpr int16_t DefaultTimeZoneSelection = 5; // "- 5:00 EST Eastern Standard Time"
@@ -86,6 +95,36 @@ std::time_t UtInstantOfLocalClock(const Settings& settings, int64_t localClock) 
     return static_cast<std::time_t>(found ? earliest : localClock + before);
 }
 
+double UtOffsetHoursAtJulianDay(const Settings& settings, double julianDay) {
+    const double seconds = (julianDay - UnixEpochJulianDay) * SecondsPerDay;
+    return UtOffsetHoursAt(settings, static_cast<std::time_t>(std::floor(seconds)));
+}
+
+LocalDateOffsets OffsetsOfLocalDate(const Settings& settings, int64_t year, int month, int day) {
+    const sys_days date{std::chrono::year{static_cast<int>(year)} / month / day};
+    const int64_t midnight = date.time_since_epoch().count() * int64_t{SecondsPerDay};
+    LocalDateOffsets offsets{};
+    offsets.Start = UtInstantOfLocalClock(settings, midnight);
+    offsets.End = UtInstantOfLocalClock(settings, midnight + SecondsPerDay);
+    offsets.StartUtOffsetSeconds = OffsetInForceAt(settings, offsets.Start).UtOffsetSeconds;
+    offsets.ChangedUtOffsetSeconds = OffsetInForceAt(settings, offsets.End - 1).UtOffsetSeconds;
+    offsets.Change = offsets.End;
+    if (offsets.ChangedUtOffsetSeconds == offsets.StartUtOffsetSeconds) {
+        return offsets;
+    }
+    // The first second of the new offset, by halving the day.
+    std::time_t before = offsets.Start;
+    std::time_t after = offsets.End - 1;
+    while (after - before > 1) {
+        const std::time_t middle = before + (after - before) / 2;
+        const bool changed =
+            OffsetInForceAt(settings, middle).UtOffsetSeconds == offsets.ChangedUtOffsetSeconds;
+        (changed ? after : before) = middle;
+    }
+    offsets.Change = after;
+    return offsets;
+}
+
 void ApplyZoneAndSummerTime(const Settings& settings, ClockState& clock) {
     BuildDateNames(clock);
     std::tm wallClock = clock.LocalTime;
@@ -98,4 +137,14 @@ void ApplyZoneAndSummerTime(const Settings& settings, ClockState& clock) {
     clock.SegmentShift = offset.UtOffsetSeconds - SegmentBaseZoneSeconds;
     clock.UtOffsetHours = offset.UtOffsetSeconds / static_cast<double>(SecondsPerHour);
     DescribeZoneInForce(settings, now, clock.ZoneText);
+
+    const LocalDateOffsets day =
+        OffsetsOfLocalDate(settings, CalendarYear(clock.LocalTime), clock.LocalTime.tm_mon + 1,
+                           clock.LocalTime.tm_mday);
+    constexpr double Hours = SecondsPerHour;
+    clock.ClocksChangeToday = day.Change != day.End;
+    clock.DayStartUtOffsetHours = day.StartUtOffsetSeconds / Hours;
+    clock.DayEndUtOffsetHours = day.ChangedUtOffsetSeconds / Hours;
+    // The date's 0 h taken as UT is the local midnight read as a UT instant.
+    clock.ChangeUtHours = (day.Change - day.Start) / Hours + clock.DayStartUtOffsetHours;
 }

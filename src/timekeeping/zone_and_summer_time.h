@@ -39,9 +39,28 @@ double UtOffsetHoursAt(const Settings& settings, std::time_t utInstant);
 // clock time shown twice (the hour gained in autumn) gives its first showing.
 std::time_t UtInstantOfLocalClock(const Settings& settings, int64_t localClock);
 
+// The same at a UT instant given as a Julian day (days, UT).
+double UtOffsetHoursAtJulianDay(const Settings& settings, double julianDay);
+
+// A local date's offsets: the UT instants (seconds since 1970) of the local midnights that
+// begin and end it, the offset in force at its start, and, when the clocks change within it,
+// the first instant of the new offset and that offset (otherwise Change is End and the
+// offsets are equal).
+struct LocalDateOffsets {
+    std::time_t Start;
+    std::time_t End;
+    std::time_t Change;
+    int32_t StartUtOffsetSeconds;
+    int32_t ChangedUtOffsetSeconds;
+};
+
+// The offsets of the local date year-month-day (month 1..12) under the settings.
+LocalDateOffsets OffsetsOfLocalDate(const Settings& settings, int64_t year, int month, int day);
+
 // From the settings and the clock's Now and LocalTime, sets ZoneSeconds (the standard offset,
 // seconds, positive west of Greenwich), SummerTime (in force now), SegmentShift (seconds),
-// UtOffsetHours (hours to add to local clock time to obtain UT, now) and ZoneText, and
-// refreshes the date names. In the mode "System" the present moment is Now; in the others it
-// is the wall clock of LocalTime read on the settings' zone.
+// UtOffsetHours (hours to add to local clock time to obtain UT, now), the offsets of the
+// local date of LocalTime (ClocksChangeToday, DayStartUtOffsetHours, DayEndUtOffsetHours,
+// ChangeUtHours) and ZoneText, and refreshes the date names. In the mode "System" the present
+// moment is Now; in the others it is the wall clock of LocalTime read on the settings' zone.
 void ApplyZoneAndSummerTime(const Settings& settings, ClockState& clock);

@@ -1,10 +1,12 @@
 #!/usr/bin/python3
-# Reference Sun times for the tidewell-info tests, made once with Debian's python3-ephem
+# Reference Sun and Moon times for the tidewell-info tests, made once with Debian's python3-ephem
 # (apt-get install -y python3-ephem) and Python's own zoneinfo over the tz database:
 #   /usr/bin/python3 tests/cli/make_almanac_fixture.py
 # Prints the local clock times of sunrise and sunset for the places and dates the tests use:
 # the Sun's centre 50 arcminutes (refraction and semidiameter) plus the dip of the
-# observer's horizon below the mathematical horizon, in the offset the zone has at each event.
+# observer's horizon below the mathematical horizon, in the offset the zone has at each event;
+# and moonrise and moonset (the Moon's upper limb 34 arcminutes below the horizon) in Berlin
+# around the changes of 2024, where some come before the change and some after it.
 import datetime
 import math
 from zoneinfo import ZoneInfo
@@ -37,3 +39,14 @@ for name, lat, lon, elevation, zone_name, dates in CASES:
             utc = event(ephem.Sun(), use_center=True).datetime()
             local = utc.replace(tzinfo=datetime.timezone.utc).astimezone(zone)
             print(f"{name} {date} sun{label} {local:%H:%M:%S %Z}")
+
+berlin = ephem.Observer()
+berlin.lat, berlin.lon, berlin.pressure, berlin.horizon = "52.5", "13.3667", 0, "-0:34"
+zone = ZoneInfo("Europe/Berlin")
+for date in ["2024-03-31", "2024-10-27"]:
+    midnight = datetime.datetime.strptime(date, "%Y-%m-%d").replace(tzinfo=zone)
+    berlin.date = ephem.Date(midnight.astimezone(datetime.timezone.utc).replace(tzinfo=None))
+    for label, event in (("rise", berlin.next_rising), ("set", berlin.next_setting)):
+        utc = event(ephem.Moon()).datetime()
+        local = utc.replace(tzinfo=datetime.timezone.utc).astimezone(zone)
+        print(f"Berlin {date} moon{label} {local:%H:%M:%S %Z}")

@@ -273,6 +273,33 @@ TEST_F(TidewellInfo, AnAlmanacNamesTheZoneAfterAChange) {
     EXPECT_NE(lines[5].find("(clocks changed: Europe/Berlin, CEST (UT+2))"), std::string::npos)
         << lines[5];
     EXPECT_EQ(lines[6].find("clocks changed"), std::string::npos) << lines[6];
+    // Each event with the offset in force at it (tests/cli/make_almanac_fixture.py): on 31
+    // March the Moon rises at 01:11:50 CET, before the change, and sets at 08:44:34 CEST.
+    EXPECT_NE(lines[5].find(" 1:12am    8:45am"), std::string::npos) << lines[5];
+}
+
+TEST_F(TidewellInfo, APhaseAfterAChangeShowsTheClockOfItsDay) {
+    // On 20 October, in summer time, the New Moon of 1 November 2024 at 12:47 UT is
+    // 1:47pm CET: the clocks will have gone back by then.
+    const Finished run = RunProgram({"--at", "2024-10-20 12:00:00"}, Here.Path, "Europe/Berlin");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_GE(lines.size(), 2u);
+    const std::string& lastPhase = lines[lines.size() - 2];
+    EXPECT_EQ(lastPhase.rfind("New Moon      on 11/01/24 at  1:4", 0), 0u) << lastPhase;
+}
+
+TEST_F(TidewellInfo, AnAutumnChangeDayKeepsSummerTimeUntilThree) {
+    // 27 October 2024 in Berlin: the Moon rises at 02:04:16 CEST, before the clocks go back,
+    // and sets at 15:24:21 CET (tests/cli/make_almanac_fixture.py).
+    const Finished run =
+        RunProgram({"--days", "1", "--at", "2024-10-27 08:00:00"}, Here.Path, "Europe/Berlin");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_EQ(lines.size(), 5u) << run.Out;
+    EXPECT_EQ(lines[4].rfind("Sun 2024-10-27", 0), 0u) << lines[4];
+    EXPECT_NE(lines[4].find(" 6:54am   4:46pm"), std::string::npos) << lines[4];
+    EXPECT_NE(lines[4].find(" 2:04am    3:24pm"), std::string::npos) << lines[4];
 }
 
 TEST_F(TidewellInfo, CsvRowsFollowTheDatesAndTheirSummerTime) {

@@ -190,3 +190,43 @@ TEST(OffsetInForce, ZoneDescriptions) {
     EXPECT_EQ(FormatUtOffset(12600), "UT-3:30");
     EXPECT_EQ(FormatUtOffset(0), "UT+0");
 }
+
+TEST(OffsetInForce, TheClockKnowsTheOffsetsOfItsDate) {
+    struct Case {
+        const char* Zone;
+        int Month, Day; // 2024, at noon local time
+        bool Changes;
+        double Start, End, ChangeUtHours;
+    };
+    const Case cases[] = {
+        // New York: 2:00 EDT is 06:00 UT; 2:00 EST is 07:00 UT.
+        {"America/New_York", 11, 3, true, 4, 5, 6},
+        {"America/New_York", 3, 10, true, 5, 4, 7},
+        {"America/New_York", 11, 4, false, 5, 5, 0},
+        // Lord Howe Island goes back half an hour at 2:00 local summer time (15:00 UT the day
+        // before).
+        {"Australia/Lord_Howe", 4, 7, true, -11, -10.5, -9},
+    };
+    for (const Case& c : cases) {
+        ScopedZone zone(c.Zone);
+        const Settings settings = SettingsOf(Eastern, DstSystem);
+        ClockState clock{};
+        std::tm noon = DateOf(2024, c.Month, c.Day);
+        noon.tm_hour = 12;
+        noon.tm_isdst = -1;
+        FixClockAt(mktime(&noon));
+        ReadClock(clock);
+        UseSystemClock();
+        ApplyZoneAndSummerTime(settings, clock);
+        SCOPED_TRACE(testing::Message() << c.Zone << " " << c.Month << "-" << c.Day);
+        EXPECT_EQ(clock.ClocksChangeToday, c.Changes);
+        if (c.Changes) {
+            EXPECT_DOUBLE_EQ(clock.DayStartUtOffsetHours, c.Start);
+            EXPECT_DOUBLE_EQ(clock.DayEndUtOffsetHours, c.End);
+            EXPECT_DOUBLE_EQ(clock.ChangeUtHours, c.ChangeUtHours);
+            EXPECT_DOUBLE_EQ(MidnightUtOffsetHours(clock), c.Start);
+        } else {
+            EXPECT_DOUBLE_EQ(MidnightUtOffsetHours(clock), clock.UtOffsetHours);
+        }
+    }
+}
