@@ -86,7 +86,7 @@ constexpr const char* HelpIntroduction =
     "\n"
     "By default the first line is the icon title (the text under Tidewell's icon), followed\n"
     "by the lines of the Sun and Moon information page in their order, exactly as the page\n"
-    "shows them, and a last line naming the time zone in use, in UTF-8.\n"
+    "shows them (the long date with the time zone in use), in UTF-8.\n"
     "\n"
     "With --days N alone it prints an almanac: the place and the zone, then one line per\n"
     "local date with the clock times of dawn and dusk (the twilight kind of the settings),\n"

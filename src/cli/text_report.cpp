@@ -22,6 +22,5 @@ bool WriteTextReport(const SkySession& session, std::FILE* out) {
     for (int i = 0; i < page.Count; ++i) {
         WriteLine(page.Lines[i].Text, out);
     }
-    WriteLine((std::string("Time zone: ") + session.Clock.ZoneText).c_str(), out);
     return std::fflush(out) == 0 && std::ferror(out) == 0;
 }

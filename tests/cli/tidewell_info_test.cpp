@@ -118,11 +118,10 @@ TEST_F(TidewellInfo, PrintsTheIconTitleAndThePageInUtf8) {
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Err, "");
     const std::vector<std::string> lines = Lines(run.Out);
-    ASSERT_EQ(lines.size(), 21u)
-        << run.Out; // the title, the date and time, 18 page lines, the zone
+    ASSERT_EQ(lines.size(), 20u) << run.Out; // the title, the date and time, 18 page lines
     EXPECT_EQ(lines[0], "The Moon rises at  9:04pm");
     EXPECT_EQ(lines[1], "Fri Jun 21 12:00:00 2024");
-    EXPECT_EQ(lines[2], "Friday, June 21st, 2024");
+    EXPECT_EQ(lines[2], "Friday, June 21st, 2024   EST, US summer time (UT-4)");
     EXPECT_EQ(lines[3], "Ithaca, NY - Lng: 76\u00B0 29.40'W, Lat: 42\u00B0 26.40'N, Alt: 814.0'");
     // The day's own Moon events in the order they happen (PyEphem: 00:19:04, 04:35:57 and
     // 21:03:39).
@@ -165,15 +164,8 @@ TEST_F(TidewellInfo, WithoutSettingsAFirstRunStartsAtTheComputersZoneAndCity) {
     const std::vector<std::string> lines = Lines(run.Out);
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[3], "Berlin - Lng: 13\u00B0 22.00'E, Lat: 52\u00B0 30.00'N, Alt: 0.0'");
-    EXPECT_EQ(lines.back(), "Time zone: Europe/Berlin, CEST (UT+2)");
+    EXPECT_EQ(lines[2], "Friday, June 21st, 2024   Europe/Berlin, CEST (UT+2)");
     EXPECT_TRUE(FilesIn(Here.Path).empty()) << "no TIDEWELL.INI may be written";
-}
-
-TEST_F(TidewellInfo, TheLastLineNamesTheZoneInUse) {
-    // The described defaults: EST with the US rule, in summer time on 21 June.
-    const Finished run = RunProgram({"--at", "2024-06-21 12:00:00"}, Here.Path);
-    ASSERT_EQ(run.Status, 0) << run.Err;
-    EXPECT_EQ(Lines(run.Out).back(), "Time zone: EST, US summer time (UT-4)");
 }
 
 // Sunrise and sunset around the changes of 2024, against tests/cli/make_almanac_fixture.py
@@ -285,7 +277,7 @@ TEST_F(TidewellInfo, APhaseAfterAChangeShowsTheClockOfItsDay) {
     ASSERT_EQ(run.Status, 0) << run.Err;
     const std::vector<std::string> lines = Lines(run.Out);
     ASSERT_GE(lines.size(), 2u);
-    const std::string& lastPhase = lines[lines.size() - 2];
+    const std::string& lastPhase = lines.back();
     EXPECT_EQ(lastPhase.rfind("New Moon      on 11/01/24 at  1:4", 0), 0u) << lastPhase;
 }
 
