@@ -9,6 +9,7 @@
 #include "reports/degree_sign.h"
 #include "reports/moon_age.h"
 #include "reports/recompute.h"
+#include "settings/desktop_options.h"
 #include "settings/first_run_defaults.h"
 #include "settings/observer_location.h"
 #include "settings/option_lists.h"
@@ -28,6 +29,7 @@ std::string PositionText(const Settings& settings) {
 void LoadSessionSettings(const char* iniPath, const ReportOptions& options, SkySession& session) {
     Settings& settings = session.UserSettings;
     LoadSettings(settings, session.Location, iniPath);
+    LoadDesktopOptions(session.Desktop, iniPath);
     if (access(iniPath, F_OK) != 0) {
         ApplyComputerZoneDefaults(settings, CurrentCalendarTime());
     }

@@ -7,12 +7,14 @@
 #include "astro/daily_ephemeris.h"
 #include "cli/cli_options.h"
 #include "reports/sky_texts.h"
+#include "settings/desktop_options.h"
 #include "settings/icon_title.h"
 #include "settings/settings.h"
 #include "timekeeping/clock_state.h"
 
 struct SkySession {
     Settings UserSettings;
+    DesktopOptions Desktop;
     ObserverLocation Location;
     ClockState Clock;
     DailyEphemeris Ephemeris;
@@ -20,16 +22,16 @@ struct SkySession {
     IconTitleState Title;
 };
 
-// Reads the settings from iniPath (which is only read) as the program's start-up would: a
-// missing file gives the defaults of a first run, at the computer's zone and its city where
-// the tz database names one. Then the command line's changes apply for this run: with --tz
-// the summer-time mode "System" (the zone itself is the computer's, set by the caller), with
-// --lat or --lon that position at sea level, named by PositionText. Ends by deriving the
-// observer's location.
 // The observer's position in whole minutes of arc, "27°42'N 85°18'E" (Windows-1252 degree
 // signs).
 std::string PositionText(const Settings& settings);
 
+// Reads the settings and the desktop options from iniPath (which is only read) as the
+// program's start-up would: a missing file gives the defaults of a first run, at the
+// computer's zone and its city where the tz database names one. Then the command line's
+// changes apply for this run: with --tz the summer-time mode "System" (the zone itself is the
+// computer's, set by the caller), with --lat or --lon that position at sea level, named by
+// PositionText. Ends by deriving the observer's location.
 void LoadSessionSettings(const char* iniPath, const ReportOptions& options, SkySession& session);
 
 // As the program starts and shows its page, at the moment the clock source gives (the
