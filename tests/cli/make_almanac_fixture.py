@@ -23,6 +23,9 @@ CASES = [
     ("Sydney", "-33.8667", "151.2167", 0, "Australia/Sydney",
      ["2024-04-06", "2024-04-07", "2024-04-08"]),
     ("Kathmandu", "27.7", "85.3", 0, "Asia/Kathmandu", ["2024-11-01", "2024-11-07"]),
+    # Chile puts its clocks forward at midnight: 8 September 2024 begins at 01:00.
+    ("Santiago", "-33.45", "-70.6667", 0, "America/Santiago",
+     ["2024-09-07", "2024-09-08", "2024-09-09"]),
 ]
 
 for name, lat, lon, elevation, zone_name, dates in CASES:

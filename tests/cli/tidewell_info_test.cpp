@@ -180,7 +180,7 @@ TEST_F(TidewellInfo, ChangeDaysUseTheOffsetInForceAtEachEvent) {
                                "LLLatHemiSel=1\r\nLLAltitudeNum=0\r\n";
     struct Case {
         const char* What;
-        std::string Settings; // keys of the section; none for the defaults
+        std::string Settings; // keys of the section; none for a first run
         const char* Zone;     // the computer's
         const char* At;
         const char* Sunrise;
@@ -204,6 +204,13 @@ TEST_F(TidewellInfo, ChangeDaysUseTheOffsetInForceAtEachEvent) {
          "Australia/Sydney", "2024-04-07 12:00:00", "6:11:48am", "5:42:09pm"},
         {"Australia rule, day after", sydney + "TimeZoneSelection=22\r\nYourDST=5\r\n",
          "Australia/Sydney", "2024-04-08 12:00:00", "6:12:33am", "5:40:51pm"},
+        // A first run in Santiago, whose 8 September begins at 01:00 summer time.
+        {"Santiago, day before", "", "America/Santiago", "2024-09-07 12:00:00", "6:51:52am",
+         "6:29:29pm"},
+        {"Santiago, change day", "", "America/Santiago", "2024-09-08 12:00:00", "7:50:32am",
+         "7:30:09pm"},
+        {"Santiago, day after", "", "America/Santiago", "2024-09-09 12:00:00", "7:49:11am",
+         "7:30:48pm"},
     };
     const auto seconds = [](const std::string& text) {
         int hour = 0, minute = 0, second = 0;
