@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/almanac_report.h"
 #include "cli/cli_options.h"
 #include "cli/csv_report.h"
 #include "cli/image_export.h"
@@ -14,8 +15,23 @@
 #include "cli/sky_session.h"
 #include "cli/text_report.h"
 #include "platform/clock_source.h"
+#include "platform/time_zone_database.h"
+#include "settings/settings_file.h"
 
 namespace {
+
+// Local noon of a moment's date, where the almanac takes the Moon's illuminated part; the
+// moment itself when noon cannot be represented.
+std::time_t NoonOfTheDate(std::time_t moment) {
+    constexpr int Noon = 12;
+    std::tm noon = LocalWallClock(moment);
+    noon.tm_hour = Noon;
+    noon.tm_min = 0;
+    noon.tm_sec = 0;
+    std::time_t calendarTime = moment;
+    CalendarTimeFromLocalWallClock(noon, calendarTime);
+    return calendarTime;
+}
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "tidewell-info: %s\n", message.c_str());
@@ -32,34 +48,47 @@ int main(int argc, char** argv) {
     const std::vector<CliOption> imageOptions = ImageCliOptions(images);
     options.insert(options.end(), imageOptions.begin(), imageOptions.end());
     std::string error;
-    if (!ParseCommandLine(argc, argv, options, error) || !CheckReportOptions(report, error) ||
+    if (!ParseCommandLine(argc, argv, options, error) ||
         !CheckImageOptions(images, report, error)) {
         return Fail(error);
     }
     if (report.Help) {
-        std::fputs(CommandLineHelp(options).c_str(), stdout);
-        return FinishOutput(true, stdout, stderr) ? 0 : OutputFailureStatus;
+        const bool written = std::fputs(CommandLineHelp(options).c_str(), stdout) >= 0;
+        return FinishOutput(written, stdout, stderr) ? 0 : OutputFailureStatus;
+    }
+    if (report.Version) {
+        const bool written =
+            std::printf("tidewell-info %d.%d\n", ProgramVersionMajor, ProgramVersionMinor) >= 0;
+        return FinishOutput(written, stdout, stderr) ? 0 : OutputFailureStatus;
     }
     std::string iniPath;
     if (!ResolveSettingsPath(report.IniPath, iniPath, error)) {
         return Fail(error);
     }
     WarnAboutUnusableSettingsFile(iniPath, stderr);
+    // The zone first: --at is a time on its clock.
+    if (!report.Zone.empty()) {
+        UseZone(report.Zone);
+    }
     std::time_t moment = CurrentCalendarTime();
     if (report.AtGiven && !CalendarTimeFromLocalWallClock(report.At, moment)) {
         return Fail("--at names a moment this computer cannot represent");
     }
     FixClockAt(moment);
 
-    if (report.Csv) {
-        const bool written = WriteCsvReport(iniPath.c_str(), moment, report.Days, stdout);
-        return FinishOutput(written, stdout, stderr) ? 0 : OutputFailureStatus;
-    }
     SkySession session{};
-    RunStartupSequence(iniPath.c_str(), session);
-    if (WantsImages(images)) {
-        return ExportImages(images, session, stderr) ? 0 : OutputFailureStatus;
+    bool written = false;
+    if (report.Csv || report.DaysGiven) {
+        LoadSessionSettings(iniPath.c_str(), report, session);
+        written = report.Csv ? WriteCsvReport(moment, report.Days, session, stdout)
+                             : WriteAlmanac(NoonOfTheDate(moment), report.Days, session, stdout);
+    } else {
+        RunStartupSequence(iniPath.c_str(), report, session);
+        if (WantsImages(images)) {
+            // Each picture that cannot be written was named with its reason.
+            return ExportImages(images, session, stderr) ? 0 : OutputFailureStatus;
+        }
+        written = WriteTextReport(session, stdout);
     }
-    const bool written = WriteTextReport(session, stdout);
     return FinishOutput(written, stdout, stderr) ? 0 : OutputFailureStatus;
 }
