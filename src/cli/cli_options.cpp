@@ -54,9 +54,10 @@ const CliOption* FindOption(const std::vector<CliOption>& options, const std::st
 
 constexpr const char* HelpIntroduction =
     "Usage: tidewell-info [OPTION]...\n"
-    "Prints what Tidewell shows for the settings in TIDEWELL.INI of the working directory\n"
-    "(or the file given with --ini; a missing file gives the defaults, and the file is never\n"
-    "written), at the present moment or at the local date and time given with --at.\n"
+    "Prints what Tidewell shows for the settings Tidewell uses: TIDEWELL.INI of the working\n"
+    "directory when there is one, else ~/.config/tidewell/TIDEWELL.INI (or the file given\n"
+    "with --ini; a missing file gives the defaults, and the file is never written), at the\n"
+    "present moment or at the local date and time given with --at.\n"
     "\n"
     "By default the first line is the icon title (the text under Tidewell's icon), followed\n"
     "by the lines of the Sun and Moon information page in their order, exactly as the page\n"
@@ -93,7 +94,7 @@ constexpr const char* HelpClosing =
 
 std::vector<CliOption> ReportCliOptions(ReportOptions& options) {
     return {
-        {"--ini", "FILE", "read the settings from FILE instead of TIDEWELL.INI here",
+        {"--ini", "FILE", "read the settings from FILE instead of Tidewell's own",
          [&options](const std::string& value, std::string& error) {
              if (value.empty()) {
                  error = "--ini needs a file name";

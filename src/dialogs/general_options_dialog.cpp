@@ -89,6 +89,6 @@ constexpr OptionDialog kGeneralOptionsDialog{
 
 } // namespace
 
-void RunGeneralOptionsDialog(Application& app) {
-    RunOptionDialog(app, kGeneralOptionsDialog);
+int RunGeneralOptionsDialog(Application& app) {
+    return RunOptionDialog(app, kGeneralOptionsDialog);
 }

@@ -1,5 +1,6 @@
-// The desktop events that concern every window: the end of the desktop session becomes
-// WM_ENDSESSION, sent to each window, and a change of the system clock becomes
+// The desktop events that concern every window: the end of the desktop session (also a
+// SIGTERM, SIGINT or SIGHUP, and the loss of the display) becomes WM_ENDSESSION, sent to
+// each window, and a change of the system clock becomes
 // WM_TIMECHANGE, posted to each window. Qt-side only.
 #pragma once
 

@@ -55,3 +55,13 @@ void EndPaint(HWND window, const PAINTSTRUCT* paint) {
         PresentWindow(*window);
     }
 }
+
+HDC GetDC(HWND window) {
+    return LiveWindow(window) == nullptr ? nullptr : OpenPaintContext(ClientPicture(*window));
+}
+
+void ReleaseDC(HWND /*window*/, HDC context) {
+    if (context != nullptr) {
+        ClosePaintContext(context);
+    }
+}

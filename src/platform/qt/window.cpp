@@ -383,6 +383,15 @@ bool GetWindowRect(HWND window, RECT* rect) {
     return true;
 }
 
+bool GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement) {
+    if (LiveWindow(window) == nullptr || placement == nullptr) {
+        return false;
+    }
+    placement->rcNormalPosition = ToWindowsRect(window->RestoredClient);
+    placement->ptMinPosition = POINT{window->IconPosition.x(), window->IconPosition.y()};
+    return true;
+}
+
 bool GetClientRect(HWND window, RECT* rect) {
     if (LiveWindow(window) == nullptr) {
         return false;
