@@ -69,6 +69,14 @@ struct WindowPicture {
     std::uint32_t At(int x, int y) const { return Pixels[y * Width + x]; }
 };
 WindowPicture ReadWindowPicture(HWND window);
+// Device pixels per logical pixel of the pictures of windows created from now on, as on a
+// screen scaled by that factor (ResetPlatformForTest goes back to the screen's own).
+void UseDevicePixelRatio(double ratio);
+
+// The part of the screen windows and dialogs are kept in, width x height pixels from the
+// top-left corner, as on a smaller screen (ResetPlatformForTest goes back to the real one).
+void UseScreenArea(int width, int height);
+
 // What an open dialog shows (its client area), as the desktop would draw it.
 WindowPicture ReadDialogPicture(HWND dialog);
 

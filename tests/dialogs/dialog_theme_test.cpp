@@ -56,6 +56,9 @@ TEST_P(DialogThemeTest, LabelsReadWellInADarkTheme) {
     UseDesktopTheme(DesktopTheme::Dark);
     int labels = 0;
     OpenFromMenu(GetParam(), [&labels](HWND dialog) {
+        if (GetParam() == GeneralOptionsCommand) {
+            SavePictureWhenAsked(dialog, "dialog-dark-theme.png");
+        }
         const WindowPicture picture = ReadDialogPicture(dialog);
         for (const DialogItemPlace& item : ReadDialogPlace(dialog).Items) {
             if (item.Id != IDC_STATIC || item.Frame || item.Caption.empty()) {

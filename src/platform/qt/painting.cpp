@@ -15,7 +15,7 @@ bool InvalidateRect(HWND window, const RECT* rect, bool erase) {
     if (!window->Visible) {
         return true;
     }
-    const QRect client = ClientPicture(*window).rect();
+    const QRect client(QPoint(0, 0), LogicalSize(ClientPicture(*window)));
     const QRect part = rect == nullptr ? client : FromWindowsRect(*rect).intersected(client);
     if (part.isEmpty()) {
         return true;

@@ -92,6 +92,8 @@ void EndPlatformApplication() {
 
 void ResetPlatformForTest() {
     UseDesktopTheme(DesktopTheme::Light);
+    SetPictureScale(0);
+    SetAvailableScreenArea(QRect());
     ReleasePlatformState();
     ResetMessageBoxes();
     ClearDesktopRequests();
@@ -102,6 +104,14 @@ void ResetPlatformForTest() {
 WindowPicture ReadWindowPicture(HWND window) {
     PlatformWindow* record = LiveWindow(window);
     return record == nullptr ? WindowPicture{} : PictureOf(ClientPicture(*record));
+}
+
+void UseScreenArea(int width, int height) {
+    SetAvailableScreenArea(QRect(0, 0, width, height));
+}
+
+void UseDevicePixelRatio(double ratio) {
+    SetPictureScale(ratio);
 }
 
 bool IconCovers(HWND window, int x, int y) {

@@ -13,8 +13,10 @@
 #include <QRegion>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QTransform>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/message_loop.h"
 #include "platform/qt/ansi_text.h"
@@ -44,8 +46,10 @@ bool WindowIsActive(HWND window) {
     return active != nullptr && active->Window() == window;
 }
 
+// The top-left 36 x 36 logical pixels, at the picture's own device pixels.
 QIcon IconOf(const QImage& picture) {
-    return PictureIcon(picture.copy(0, 0, kIconPictureSize, kIconPictureSize));
+    const int side = static_cast<int>(std::lround(kIconPictureSize * picture.devicePixelRatio()));
+    return PictureIcon(picture.copy(0, 0, side, side));
 }
 
 void SetStaysOnTop(QWidget& widget, bool topmost) {
@@ -172,6 +176,9 @@ void IconSurface::UpdateShape() {
             shape += QRect(start, y, x - start, 1);
         }
     }
+    // Device pixels to the widget's logical ones.
+    const qreal scale = picture.devicePixelRatio();
+    shape = QTransform::fromScale(1 / scale, 1 / scale).map(shape);
     shape.translate(pictureOffset_);
     if (!titleBox_.isNull()) {
         shape += titleBox_;
