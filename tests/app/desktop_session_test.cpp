@@ -114,7 +114,8 @@ class DesktopSessionTest : public ::testing::Test {
         setenv("XDG_RUNTIME_DIR", home.Path.c_str(), 1);
         setenv("XDG_CONFIG_HOME", home.Path.c_str(), 1);
         // What Qt's X11 libraries keep until the process ends is no concern of this test.
-        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        // A memory error would end the applet with status 99.
+        setenv("ASAN_OPTIONS", "detect_leaks=0:exitcode=99", 1);
 
         openbox = Spawn({"openbox"});
         ASSERT_GT(openbox, 0);
@@ -216,6 +217,22 @@ TEST_F(DesktopSessionTest, EachPathLeavesExactlyOneMappedWindow) {
     applet = -1;
     const std::string saved = ReadFileBytes(iniPath);
     EXPECT_NE(saved.find("[Page]"), std::string::npos) << saved;
+}
+
+TEST_F(DesktopSessionTest, ALostDisplayEndsTheAppletAsASessionEndDoes) {
+    std::ofstream(iniPath) << "[Tidewell]\r\nVersionMajor=1\r\nVersionMinor=0\r\n";
+    applet = Spawn({kApplet, "--ini", iniPath});
+    ASSERT_GT(applet, 0);
+    WaitForOnly(false);
+    StartAgain();
+    WaitForOnly(true);
+
+    Stop(xvfb);
+    xvfb = -1;
+    // The desktop's library ends the process with status 1 when its display is gone.
+    EXPECT_EQ(WaitForExit(applet), 1);
+    applet = -1;
+    EXPECT_NE(ReadFileBytes(iniPath).find("[Page]"), std::string::npos) << ReadFileBytes(iniPath);
 }
 
 } // namespace

@@ -96,10 +96,12 @@ void StartSignalWatch() {
     }
 }
 
-// The process ends without the program's own end (the display connection was lost).
+// The process ends without the program's own end (the display connection was lost): the
+// windows end as at a session end, then go before the layer's own records do.
 void EndSessionAtExit() {
     if (!LiveWindows().empty()) {
         EndSessionForAllWindows();
+        ReleasePlatformState();
     }
 }
 
@@ -129,7 +131,14 @@ void StartDesktopWatches() {
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, EndSessionForAllWindows);
     StartClockWatch();
     StartSignalWatch();
-    std::atexit(EndSessionAtExit);
+}
+
+void WatchForAbruptExit() {
+    // Handlers registered with atexit run before the destructors of the objects constructed
+    // before them: registered once the program runs its loop, this one still finds the
+    // windows, the message queue and the timers whole.
+    static const bool registered = std::atexit(EndSessionAtExit) == 0;
+    static_cast<void>(registered);
 }
 
 void EndSessionForAllWindows() {

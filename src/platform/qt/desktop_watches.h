@@ -7,6 +7,11 @@
 // Starts watching (once; the desktop application must exist).
 void StartDesktopWatches();
 
+// Ends the program's windows as at a session end should the process end without the program
+// ending them (exit() from the desktop's library when the display is lost). Called when the
+// program's message loop first waits; once per process.
+void WatchForAbruptExit();
+
 // Sends WM_ENDSESSION (wParam nonzero: the session ends) to every window, once per session.
 void EndSessionForAllWindows();
 

@@ -28,8 +28,6 @@ QPoint OriginOf(HWND owner) {
     return window->Iconic ? window->IconPosition : window->RestoredClient.topLeft();
 }
 
-// Room kept above a dialog for the title bar the desktop puts on it, pixels.
-constexpr int kTitleBarAllowance = 32;
 // The smallest font a dialog is shrunk to, pixels.
 constexpr int kSmallestDialogFontPixels = 8;
 
@@ -38,7 +36,7 @@ constexpr int kSmallestDialogFontPixels = 8;
 QFont FittingDialogFont(const DialogTemplate& dialogTemplate) {
     QFont font = QtFontFor(GdiFontFace::System);
     const QRect desk = AvailableScreenArea();
-    const QSize room(desk.width(), desk.height() - kTitleBarAllowance);
+    const QSize room(desk.width(), desk.height() - kTitleBarRoom);
     while (font.pixelSize() > kSmallestDialogFontPixels) {
         const QSize needed = PixelBox(dialogTemplate.X, dialogTemplate.Y, dialogTemplate.Width,
                                       dialogTemplate.Height, BaseUnitsOf(font))
@@ -53,7 +51,7 @@ QFont FittingDialogFont(const DialogTemplate& dialogTemplate) {
 
 // Moves client back onto the screen where it sticks out, leaving room for the title bar.
 QRect OnScreen(QRect client) {
-    const QRect desk = AvailableScreenArea().adjusted(0, kTitleBarAllowance, 0, 0);
+    const QRect desk = AvailableScreenArea().adjusted(0, kTitleBarRoom, 0, 0);
     client.moveRight(std::min(client.right(), desk.right()));
     client.moveBottom(std::min(client.bottom(), desk.bottom()));
     client.moveLeft(std::max(client.left(), desk.left()));

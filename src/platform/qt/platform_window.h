@@ -18,6 +18,10 @@ class WindowSurfaces;
 // The size of a minimized window's picture (and so of its client area), in pixels.
 inline constexpr int kIconPictureSize = 36;
 
+// Room kept between the screen area's top and a framed window's client area (the restored
+// window, a dialog) for the title bar the desktop puts on it, pixels.
+inline constexpr int kTitleBarRoom = 32;
+
 struct PlatformMenu {
     std::vector<SystemMenuItem> Items;
 };

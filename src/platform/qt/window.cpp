@@ -56,9 +56,10 @@ constexpr WPARAM kSystemCommandMask = 0xFFF0;
 // The area windows are kept in when the desktop reports no screen at all.
 constexpr QRect kAreaWithoutScreen(0, 0, 640, 480);
 
-// The rectangle moved and shrunk as little as possible to lie on the screen.
+// The restored client area moved and shrunk as little as possible to lie on the screen with
+// room above it for its title bar.
 QRect KeepOnScreen(QRect rect) {
-    const QRect screen = AvailableScreenArea();
+    const QRect screen = AvailableScreenArea().adjusted(0, kTitleBarRoom, 0, 0);
     rect.setWidth(std::clamp(rect.width(), 1, screen.width()));
     rect.setHeight(std::clamp(rect.height(), 1, screen.height()));
     rect.moveLeft(std::clamp(rect.left(), screen.left(), screen.right() + 1 - rect.width()));
