@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -127,6 +128,7 @@ class DesktopSessionTest : public ::testing::Test {
 
     void TearDown() override {
         Stop(applet);
+        Stop(tray);
         Stop(openbox);
         Stop(xvfb);
     }
@@ -182,6 +184,7 @@ class DesktopSessionTest : public ::testing::Test {
     pid_t xvfb = -1;
     pid_t openbox = -1;
     pid_t applet = -1;
+    pid_t tray = -1;
 };
 
 TEST_F(DesktopSessionTest, EachPathLeavesExactlyOneMappedWindow) {
@@ -233,6 +236,37 @@ TEST_F(DesktopSessionTest, ALostDisplayEndsTheAppletAsASessionEndDoes) {
     EXPECT_EQ(WaitForExit(applet), 1);
     applet = -1;
     EXPECT_NE(ReadFileBytes(iniPath).find("[Page]"), std::string::npos) << ReadFileBytes(iniPath);
+}
+
+TEST_F(DesktopSessionTest, TheTrayIconAppearsWithALateTrayHostAndAClickOpensThePage) {
+    if (!OnPath("trayer")) {
+        GTEST_SKIP() << "trayer is not installed (scripts/install-deps installs it)";
+    }
+    std::ofstream(iniPath) << "[Tidewell]\r\nVersionMajor=1\r\nVersionMinor=0\r\n";
+    applet = Spawn({kApplet, "--ini", iniPath});
+    ASSERT_GT(applet, 0);
+    WaitForOnly(false);
+
+    tray = Spawn({"trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel",
+                  "--width", "100", "--height", "24"});
+    ASSERT_GT(tray, 0);
+    MappedWindow trayIcon;
+    ASSERT_TRUE(WaitFor([&] {
+        for (const MappedWindow& window : MappedWindows()) {
+            if (window.Width <= 32 && window.Height <= 32) {
+                trayIcon = window;
+                return true;
+            }
+        }
+        return false;
+    })) << "no tray icon in the tray host";
+
+    Output("xdotool mousemove --window " + trayIcon.Id + " 8 8 click 1");
+    EXPECT_TRUE(WaitFor([&] {
+        const std::vector<MappedWindow> windows = MappedWindows();
+        return std::any_of(windows.begin(), windows.end(),
+                           [](const MappedWindow& window) { return window.Width >= 300; });
+    })) << "the click did not open the page";
 }
 
 } // namespace
