@@ -1,11 +1,10 @@
 // Timing of the astronomy engine's hot paths: the Moon's and the Sun's positions, the
-// rise/transit/set solver, the next principal phase and the whole daily recomputation of
-// the astronomy (day basics and the previous day's Sun and Moon events).
+// rise/transit/set solver and the next principal phase.
 #include <benchmark/benchmark.h>
 
-#include "astro/daily_ephemeris.h"
 #include "astro/moon_phase.h"
 #include "astro/moon_position.h"
+#include "astro/rise_transit_set.h"
 #include "astro/sun_position.h"
 
 namespace {
@@ -60,24 +59,5 @@ void BM_NextPrincipalPhase(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NextPrincipalPhase);
-
-void BM_DailyAstronomy(benchmark::State& state) {
-    Settings options{};
-    ClockState clock{};
-    clock.Year = 2024;
-    clock.Month = 6;
-    clock.Day = 21;
-    clock.UtOffsetHours = 4;
-    const ObserverLocation location{76.49, 42.44, 814, '\''};
-    DailyEphemeris ephemeris{};
-    for (auto _ : state) {
-        ComputeDayBasics(clock, location, ephemeris);
-        ComputePreviousDaySun(options, clock, location, ephemeris);
-        ComputePreviousDayMoon(options, clock, location, ephemeris);
-        benchmark::DoNotOptimize(ephemeris);
-        benchmark::DoNotOptimize(clock);
-    }
-}
-BENCHMARK(BM_DailyAstronomy);
 
 } // namespace

@@ -1,21 +1,18 @@
 // Every computed Sun and Moon quantity of the current local day and of the present moment.
-// Event times are fractions of the local day counted from local midnight (-99: the body
-// never reaches the event altitude, +99: never goes below it); azimuths are degrees from
-// north through east (-1: no event); altitudes are degrees.
+// Event times are fractions of the local day counted from local midnight, in [0, 1): only
+// events that happen within the day are shown (-99: the body stays below the event altitude
+// all day, +99: above it all day, -1: the event falls on other days); azimuths are degrees
+// from north through east (-1: no event); altitudes are degrees.
 #pragma once
 
 #include <cstdint>
 
+#include "astro/day_events.h"
 #include "astro/julian_day.h"
 #include "astro/rise_transit_set.h"
 #include "settings/settings.h"
 #include "timekeeping/clock_state.h"
 
-// Standard altitude of the Sun's centre at sunrise and sunset: -50 arcminutes, in degrees.
-inline constexpr double SunStandardAltitude = -0.8333333333333333;
-// The Moon's standard altitude is MoonParallaxFactor x parallax - HorizonRefraction degrees.
-inline constexpr double MoonParallaxFactor = 0.7275;
-inline constexpr double HorizonRefraction = 0.5666666666666667; // 34 arcminutes, in degrees
 // One second of time in days, for the horizon obstructions LLEastOb and LLWestOb.
 inline constexpr double SecondInDays = 0.000011574074074074073;
 
@@ -25,11 +22,14 @@ struct DailyEphemeris {
     double HorizonDip;           // dip of the horizon for the observer's altitude, <= 0
     double SiderealDegrees;      // 15 x apparent sidereal hours of the last computation
 
-    double PrevSunRise, PrevSunSet;      // previous day's, with the horizon obstructions
-    double PrevMoonTransit, PrevMoonSet; // previous day's
+    // The previous day's sunrise and the sunset that ends its daylight (a fraction of the
+    // previous day, 1 or more when it falls after its following midnight), with the
+    // horizon obstructions.
+    double PrevSunRise, PrevSunSet;
 
     double SunRise, SunTransit, SunSet; // rise plus LLEastOb, set minus LLWestOb seconds
-    double TwilightStart, TwilightEnd;  // of the selected twilight kind
+    double SunSetAfterRise; // the sunset ending the daylight that begins at SunRise (may be >= 1)
+    double TwilightStart, TwilightEnd; // of the selected twilight kind
     double SunRiseAzimuth, SunTransitAltitude, SunSetAzimuth;
     double SunAzimuthNow, SunAltitudeNow;
 
@@ -42,48 +42,46 @@ struct DailyEphemeris {
     double OrbitPosition; // the Moon's elongation in longitude, 0..360 degrees
     JulianDay NextPhaseJulianDay;
     int16_t NextPhaseKind; // a PhaseKind
+
+    // The solver's runs of the days around the current one, kept for the next day's work.
+    DayRunCache Runs;
 };
 
-// Right ascensions and declinations (degrees) of a body, and for the Moon its horizontal
-// parallax (degrees; 0 for the Sun), at three UT instants one day apart: the local
-// midnights before, of and after the day to solve.
-struct DayPositions {
-    double RightAscension[3];
-    double Declination[3];
-    double Parallax[3];
-};
+// The UT instant of the present moment: the local date and time of day of clock with the
+// offset in force now (ComputeDayBasics first).
+inline JulianDay NowJulianDay(const ClockState& clock, const DailyEphemeris& ephemeris) {
+    constexpr double HoursPerDay = 24;
+    return ephemeris.DateJulianDay + clock.DayFraction + clock.UtOffsetHours / HoursPerDay;
+}
 
-// The Sun's apparent positions at firstInstant, firstInstant + 1 and firstInstant + 2 (UT).
-DayPositions SunDayPositions(JulianDay firstInstant);
+// The twilight altitude the settings select (degrees): civil, nautical or astronomical.
+double TwilightAltitude(const Settings& settings);
 
-// The Moon's apparent positions and parallaxes at firstInstant, firstInstant + 1 and
-// firstInstant + 2 (UT).
-DayPositions MoonDayPositions(JulianDay firstInstant);
+// What the day's solver runs depend on: the observer, the horizon dip (ComputeDayBasics
+// first) and the twilight altitude of the settings.
+DayRunKey DayRunKeyOf(const Settings& settings, const ObserverLocation& location,
+                      const DailyEphemeris& ephemeris);
 
-// Standard altitude in degrees of the Moon's centre at moonrise and moonset, for its
-// horizontal parallax in degrees (without the horizon dip).
-double MoonStandardAltitude(double parallax);
+// The current local day (ComputeDayBasics first), or with daysLater the one so many days
+// after it, with the offsets of clock: on a day the clocks change, the days before it keep
+// DayStartUtOffsetHours and the days after it DayEndUtOffsetHours.
+LocalDay LocalDayOf(const ClockState& clock, const DailyEphemeris& ephemeris, int daysLater = 0);
 
-// Apparent Greenwich sidereal time in degrees at local midnight of a date: dateJulianDay is
-// the date at 0 h as a UT date, utOffsetHours the hours to add to local time to get UT.
-double LocalMidnightSiderealDegrees(JulianDay dateJulianDay, double utOffsetHours);
-
-// Rise, transit and set for the altitude h0 (degrees) of a body at the three positions,
-// for the observer, with the sidereal time in degrees at the day's local midnight.
-RiseTransitSet SolveDay(double h0, double siderealDegrees, const ObserverLocation& location,
-                        const DayPositions& positions);
+// One body's events within the current local day (ComputeDayBasics first), from the
+// solver runs kept in ephemeris.Runs, with LLEastOb seconds added to rises and LLWestOb
+// seconds taken off sets.
+DayEvents ComputeDayEvents(const Settings& settings, const ClockState& clock,
+                           const ObserverLocation& location, RunEvents events,
+                           DailyEphemeris& ephemeris, int daysLater = 0);
 
 // Writes HorizonDip (degrees, <= 0) from the observer's altitude in feet, and
-// DateJulianDay and MidnightJulianDay from the local date and UtOffsetHours.
+// DateJulianDay and MidnightJulianDay from the local date and the offset in force at its
+// midnight (DayStartUtOffsetHours on a day the clocks change, else UtOffsetHours).
 void ComputeDayBasics(const ClockState& clock, const ObserverLocation& location,
                       DailyEphemeris& ephemeris);
 
-// Writes PrevSunRise (plus LLEastOb seconds) and PrevSunSet (minus LLWestOb seconds),
-// fractions of the previous local day. Needs ComputeDayBasics first.
+// Writes PrevSunRise (plus LLEastOb seconds) and PrevSunSet (minus LLWestOb seconds): the
+// previous local day's sunrise and the sunset that ends its daylight, as fractions of that
+// day. Needs ComputeDayBasics first.
 void ComputePreviousDaySun(const Settings& settings, const ClockState& clock,
                            const ObserverLocation& location, DailyEphemeris& ephemeris);
-
-// Writes PrevMoonTransit and PrevMoonSet (minus LLWestOb seconds), fractions of the
-// previous local day. Needs ComputeDayBasics first.
-void ComputePreviousDayMoon(const Settings& settings, const ClockState& clock,
-                            const ObserverLocation& location, DailyEphemeris& ephemeris);

@@ -13,9 +13,6 @@ namespace {
 constexpr double SiderealDegreesPerDay = 360.985647;
 // A pass whose correction is smaller than this (days, 0.864 s) ends an iteration.
 constexpr double ConvergenceLimit = 0.00001;
-// A corrected rise or set time outside this range of day fractions marks the event absent.
-constexpr double EarliestEventTime = -1;
-constexpr double LatestEventTime = 2;
 
 // The body and the observer for one day.
 struct DayInput {
@@ -58,34 +55,59 @@ struct Event {
     double Azimuth;
 };
 
-// Iterates a rise or set from the starting day fraction m until the altitude h0 is reached
-// within ConvergenceLimit; an event carried before -1 or beyond 2 days, one whose time
-// became undefined or one still unsettled after MaxSolverPasses is absent.
-Event IterateEvent(const DayInput& in, double h0, double m) {
+// The body's geometric altitude at day fraction m.
+double AltitudeAt(const DayInput& in, double m) {
+    const PassState s = StateAt(in, m);
+    return AltitudeFromHourAngle(s.HourAngle, s.Declination, in.Latitude);
+}
+
+// Days the body's hour angle takes to grow by 180 degrees: from the upper to the lower
+// culmination (half a day for the Sun, about 0.52 day for the Moon).
+double HalfPassDays(const DayInput& in) {
+    const double raPerDay =
+        (GrowthThrough360(in.Ra[1] - in.Ra[0]) + GrowthThrough360(in.Ra[2] - in.Ra[1])) / 2;
+    return 180 / (SiderealDegreesPerDay - raPerDay);
+}
+
+// The rise (side -1) or the set (side +1) of the pass that culminates at `transit`: the
+// crossing of h0 between the transit and the lower culmination on that side. The body
+// never rises there when it culminates below h0, never sets when it stays above h0 at the
+// lower culmination; both are decided with the declination at those times. Otherwise the
+// crossing is bracketed, and Meeus' correction is iterated inside the bracket, a step that
+// would leave it being replaced by halving it, so grazing events settle too.
+Event FindCrossing(const DayInput& in, double h0, double transit, double transitAltitude,
+                   int side) {
+    const double lower = transit + side * HalfPassDays(in);
+    if (transitAltitude < h0) {
+        return {NeverRisesMarker, NoAzimuth};
+    }
+    if (AltitudeAt(in, lower) > h0) {
+        return {NeverSetsMarker, NoAzimuth};
+    }
+    double above = transit; // altitude >= h0
+    double below = lower;   // altitude <= h0
+    const double cosH0 = RiseSetHourAngleCosine(h0, in.Latitude, StateAt(in, transit).Declination);
+    const double semiArc = cosH0 >= 1 ? 0 : cosH0 <= -1 ? 0.5 : AcosDeg(cosH0) / 360;
+    double m = transit + side * semiArc;
     for (int pass = 0; pass < MaxSolverPasses; ++pass) {
         const PassState s = StateAt(in, m);
         const double altitude = AltitudeFromHourAngle(s.HourAngle, s.Declination, in.Latitude);
+        (altitude >= h0 ? above : below) = m;
         const double correction = (altitude - h0) / (360 * CosDeg(s.Declination) *
                                                      CosDeg(in.Latitude) * SinDeg(s.HourAngle));
-        m += correction;
-        if (m < EarliestEventTime) {
-            return {NeverRisesMarker, NoAzimuth};
+        double next = m + correction;
+        if (!(next > std::fmin(above, below) && next < std::fmax(above, below))) {
+            next = (above + below) / 2;
         }
-        if (m < 0) {
-            // Before local midnight: search again one day later.
-            m = m - correction + 1;
-        }
-        if (m > LatestEventTime) {
-            return {NeverSetsMarker, NoAzimuth};
-        }
-        if (std::isnan(m)) {
-            return {NeverRisesMarker, NoAzimuth};
-        }
-        if (std::fabs(correction) < ConvergenceLimit) {
-            return {m, AzimuthFromHourAngle(s.HourAngle, s.Declination, in.Latitude)};
+        const bool settled =
+            std::fabs(next - m) < ConvergenceLimit || std::fabs(above - below) < ConvergenceLimit;
+        m = next;
+        if (settled) {
+            break;
         }
     }
-    return {NeverRisesMarker, NoAzimuth};
+    const PassState s = StateAt(in, m);
+    return {m, AzimuthFromHourAngle(s.HourAngle, s.Declination, in.Latitude)};
 }
 
 } // namespace
@@ -123,20 +145,8 @@ RiseTransitSet SolveRiseTransitSet(double h0, double siderealDegrees, double lon
     result.Transit = transit;
     result.TransitAltitude = AltitudeFromHourAngle(s.HourAngle, s.Declination, latitude);
 
-    const double cosH0 = RiseSetHourAngleCosine(h0, latitude, dec2);
-    if (!(cosH0 <= 1)) {
-        result.Rise = result.Set = NeverRisesMarker;
-        result.RiseAzimuth = result.SetAzimuth = NoAzimuth;
-        return result;
-    }
-    if (cosH0 < -1) {
-        result.Rise = result.Set = NeverSetsMarker;
-        result.RiseAzimuth = result.SetAzimuth = NoAzimuth;
-        return result;
-    }
-    const double semiArc = AcosDeg(cosH0) / 360; // H0 in days of 360 degrees
-    const Event rise = IterateEvent(in, h0, Normalize(1, transit - semiArc));
-    const Event set = IterateEvent(in, h0, Normalize(1, transit + semiArc));
+    const Event rise = FindCrossing(in, h0, transit, result.TransitAltitude, -1);
+    const Event set = FindCrossing(in, h0, transit, result.TransitAltitude, +1);
     result.Rise = rise.Time;
     result.RiseAzimuth = rise.Azimuth;
     result.Set = set.Time;

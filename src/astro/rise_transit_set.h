@@ -5,23 +5,22 @@
 // west; azimuths are counted from north through east.
 #pragma once
 
-// A rise or set absent because the body never reaches the event altitude that day (also
-// given to an event the iteration could not settle).
+// A rise or set absent because the body stays below the event altitude.
 inline constexpr double NeverRisesMarker = -99;
-// A rise or set absent because the body never goes below the event altitude that day.
+// A rise or set absent because the body stays above the event altitude.
 inline constexpr double NeverSetsMarker = 99;
 // The azimuth of an absent rise or set.
 inline constexpr double NoAzimuth = -1;
 // Most passes any of the solver's iterations makes. The Sun and Moon need at most six at
-// latitudes up to 60 degrees and a few dozen for grazing events near the polar circles; a
-// rise or set still unsettled after this many passes is reported as NeverRisesMarker; the
-// transit keeps the value of its last pass.
+// latitudes up to 60 degrees; a grazing rise or set near the polar circles is bracketed and
+// halved, which settles it in about twenty. The transit keeps the value of its last pass.
 inline constexpr int MaxSolverPasses = 50;
 
+// One pass of the body over the meridian and the rise before it and the set after it.
 struct RiseTransitSet {
-    double Rise;            // day fraction in [0, 2], or a marker
+    double Rise;            // day fraction, up to about half a day before Transit, or a marker
     double Transit;         // day fraction, about [0, 1] (not wrapped)
-    double Set;             // day fraction in [0, 2], or a marker
+    double Set;             // day fraction, up to about half a day after Transit, or a marker
     double RiseAzimuth;     // degrees, or NoAzimuth
     double TransitAltitude; // geometric altitude at transit, degrees
     double SetAzimuth;      // degrees, or NoAzimuth
@@ -40,7 +39,12 @@ double Interpolate(double n, double y1, double y2, double y3);
 // below -1: it stays above.
 double RiseSetHourAngleCosine(double h0, double latitude, double declination);
 
-// Solves one local day for a body crossing the altitude h0 (degrees). siderealDegrees is
+// Solves one local day for a body crossing the altitude h0 (degrees): its transit, searched
+// from a first estimate within the day, and the rise and set of that same pass. The rise is marked
+// NeverRisesMarker when the body culminates below h0, NeverSetsMarker when it stays above h0
+// at its lower culmination before the transit; the set likewise with the lower culmination
+// after it. A day's own events are picked from the passes of neighbouring days by the
+// caller. siderealDegrees is
 // the apparent Greenwich sidereal time at local midnight in degrees; longitude (west-
 // positive) and latitude are the observer's; ra1/dec1, ra2/dec2, ra3/dec3 are the body's
 // right ascension and declination in degrees at the previous, this and the next local

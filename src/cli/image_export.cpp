@@ -84,7 +84,8 @@ bool SaveClientArea(const std::string& path, Picture picture, const PictureGrid&
         }
         WindowState state{}; // nothing drawn yet: the whole client area is painted
         PaintClientArea(context, client, picture != Picture::Page, settings, session.Location,
-                        clock, ephemeris, session.Texts, objects, state);
+                        SeesSouthernMoon(session.Desktop, session.Location), clock, ephemeris,
+                        session.Texts, objects, state);
     });
     DeleteDrawingObjects(nullptr, objects);
     if (!saved) {
@@ -136,8 +137,9 @@ bool CheckImageOptions(const ImageOptions& images, const ReportOptions& report,
         error = "--scale goes with --icon or --phases";
     } else if (images.DevicePixelRatioGiven && !WantsImages(images)) {
         error = "--dpr goes with --icon, --phases or --page";
-    } else if (WantsImages(images) && report.Csv) {
-        error = "--csv prints no pictures; leave out --icon, --phases and --page";
+    } else if (WantsImages(images) && (report.Csv || report.DaysGiven)) {
+        error = std::string(report.Csv ? "--csv" : "--days") +
+                " prints no pictures; leave out --icon, --phases and --page";
     } else {
         return true;
     }

@@ -11,6 +11,7 @@
 #include "reports/moon_age.h"
 #include "reports/sky_vocabulary.h"
 #include "reports/time_format.h"
+#include "timekeeping/zone_and_summer_time.h"
 
 namespace {
 
@@ -42,10 +43,6 @@ const PhaseNames& NamesOf(PhaseKind kind) {
     return PhaseNamesOfKind[static_cast<int>(kind)];
 }
 
-double Wrapped(double dayFraction) {
-    return dayFraction > 1 ? dayFraction - 1 : dayFraction;
-}
-
 // "on 05/10/94 at  3:07pm": the local date and the local time to the minute of a phase
 // instant (UT Julian day), utOffsetHours being the hours to add to local time to get UT.
 void FormatPhaseMoment(const Settings& settings, double utOffsetHours, JulianDay phase, char* text,
@@ -73,8 +70,7 @@ constexpr MoonEvent EventsInOrder[][MoonEventLineCount] = {
 };
 
 // What one Moon line shows: the label, the time (day fraction), the angle with its format
-// and word, and what stands in place of time and angle when the event does not happen
-// (nullptr: the event is always shown with its time).
+// and word, and what stands in place of time and angle when the event does not happen.
 struct EventLine {
     const char* Label;
     double Time;
@@ -99,7 +95,7 @@ EventLine LineOf(MoonEvent event, const DailyEphemeris& ephemeris) {
                 "  Alt: %5.1f%c %s",
                 ephemeris.MoonTransitAltitude,
                 TransitHeightWord(ephemeris.MoonTransitAltitude),
-                nullptr};
+                NoMoonTransitText};
     case MoonEvent::Set:
         break;
     }
@@ -112,7 +108,7 @@ EventLine LineOf(MoonEvent event, const DailyEphemeris& ephemeris) {
 }
 
 void FormatEventLine(const Settings& settings, const EventLine& line, char* text, size_t capacity) {
-    if (line.Absent != nullptr && !MoonEventHappens(line.Time)) {
+    if (!MoonEventHappens(line.Time)) {
         std::snprintf(text, capacity, "%s%s", line.Label, line.Absent);
         return;
     }
@@ -126,58 +122,52 @@ void FormatEventLine(const Settings& settings, const EventLine& line, char* text
     }
 }
 
+// The offset of the local clock at a phase: the offset at the day's local midnight, moved by
+// the clocks' changes between then and the phase under the zone and summer-time settings.
+double UtOffsetHoursAtPhase(const Settings& settings, const ClockState& clock,
+                            const DailyEphemeris& ephemeris, JulianDay phase) {
+    return MidnightUtOffsetHours(clock) + UtOffsetHoursAtJulianDay(settings, phase) -
+           UtOffsetHoursAtJulianDay(settings, ephemeris.MidnightJulianDay);
+}
+
 } // namespace
 
 bool MoonEventHappens(double dayFraction) {
-    return IsClockTime(HoursPerDay * dayFraction);
+    return HappensInDay(dayFraction);
 }
 
-MoonDayEvents ArrangeMoonEvents(double rise, double transit, double set, double prevTransit,
-                                double prevSet) {
-    MoonDayEvents day{Wrapped(rise), Wrapped(transit), Wrapped(set), RiseTransitSetOrder};
-    if (MoonEventHappens(day.Rise)) {
-        if (day.Transit < day.Rise) {
-            day.Transit = prevTransit;
-        }
-        if (MoonEventHappens(day.Set) && day.Set < day.Rise) {
-            day.Set = prevSet;
+uint8_t MoonEventOrderOf(double rise, double transit, double set) {
+    const double times[] = {rise, transit, set};
+    constexpr uint8_t OrderStartingWith[] = {RiseTransitSetOrder, TransitSetRiseOrder,
+                                             SetRiseTransitOrder};
+    int earliest = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (MoonEventHappens(times[i]) && (earliest < 0 || times[i] < times[earliest])) {
+            earliest = i;
         }
     }
-    if (day.Transit < day.Rise) {
-        day.Order = TransitSetRiseOrder;
-    } else if (day.Set < day.Transit) {
-        day.Order = SetRiseTransitOrder;
+    if (earliest >= 0) {
+        return OrderStartingWith[earliest];
     }
-    return day;
+    return RiseTransitSetOrder;
 }
 
 void ComputeMoonEvents(const Settings& settings, const ClockState& clock,
                        const ObserverLocation& location, DailyEphemeris& ephemeris) {
-    ephemeris.SiderealDegrees =
-        LocalMidnightSiderealDegrees(ephemeris.DateJulianDay, clock.UtOffsetHours);
-    const DayPositions moon = MoonDayPositions(ephemeris.MidnightJulianDay - 1);
-    const RiseTransitSet events =
-        SolveDay(MoonStandardAltitude(moon.Parallax[1]) + ephemeris.HorizonDip,
-                 ephemeris.SiderealDegrees, location, moon);
-
-    MoonIllumination(ephemeris.MidnightJulianDay + clock.DayFraction, ephemeris.MoonFraction,
+    const DayEvents day = ComputeDayEvents(settings, clock, location, RunEvents::Moon, ephemeris);
+    MoonIllumination(NowJulianDay(clock, ephemeris), ephemeris.MoonFraction,
                      ephemeris.OrbitPosition);
     PhaseKind kind = PhaseKind::NewMoon;
     NextPrincipalPhase(ephemeris.MidnightJulianDay, ephemeris.NextPhaseJulianDay, kind);
     ephemeris.NextPhaseKind = static_cast<int16_t>(kind);
 
-    ephemeris.MoonRiseAzimuth = events.RiseAzimuth;
-    ephemeris.MoonTransitAltitude =
-        ApplyRefraction(events.TransitAltitude, settings.LLAtRefrac != 0);
-    ephemeris.MoonSetAzimuth = events.SetAzimuth;
-    const MoonDayEvents day =
-        ArrangeMoonEvents(events.Rise + settings.LLEastOb * SecondInDays, events.Transit,
-                          events.Set - settings.LLWestOb * SecondInDays, ephemeris.PrevMoonTransit,
-                          ephemeris.PrevMoonSet);
+    ephemeris.MoonRiseAzimuth = day.RiseAzimuth;
+    ephemeris.MoonTransitAltitude = ApplyRefraction(day.TransitAltitude, settings.LLAtRefrac != 0);
+    ephemeris.MoonSetAzimuth = day.SetAzimuth;
     ephemeris.MoonRise = day.Rise;
     ephemeris.MoonTransit = day.Transit;
     ephemeris.MoonSet = day.Set;
-    ephemeris.MoonEventOrder = day.Order;
+    ephemeris.MoonEventOrder = MoonEventOrderOf(day.Rise, day.Transit, day.Set);
 }
 
 void FormatMoonEventLines(const Settings& settings, const DailyEphemeris& ephemeris,
@@ -198,8 +188,9 @@ void FormatNextPhase(const Settings& settings, const ClockState& clock,
                      const DailyEphemeris& ephemeris, SkyTexts& texts) {
     std::snprintf(texts.NextPhaseNameText, sizeof texts.NextPhaseNameText, "%s",
                   NamesOf(static_cast<PhaseKind>(ephemeris.NextPhaseKind)).Next);
-    FormatPhaseMoment(settings, clock.UtOffsetHours, ephemeris.NextPhaseJulianDay,
-                      texts.NextPhaseWhenText, sizeof texts.NextPhaseWhenText);
+    FormatPhaseMoment(
+        settings, UtOffsetHoursAtPhase(settings, clock, ephemeris, ephemeris.NextPhaseJulianDay),
+        ephemeris.NextPhaseJulianDay, texts.NextPhaseWhenText, sizeof texts.NextPhaseWhenText);
 }
 
 void ComputePhaseList(const Settings& settings, const ClockState& clock,
@@ -219,8 +210,8 @@ void ComputePhaseList(const Settings& settings, const ClockState& clock,
         char* line = texts.PhaseListLines[i];
         const size_t named = static_cast<size_t>(
             std::snprintf(line, PhaseListLineCapacity, "%s ", NamesOf(kind).List));
-        FormatPhaseMoment(settings, clock.UtOffsetHours, phase, line + named,
-                          PhaseListLineCapacity - named);
+        FormatPhaseMoment(settings, UtOffsetHoursAtPhase(settings, clock, ephemeris, phase), phase,
+                          line + named, PhaseListLineCapacity - named);
     }
 }
 

@@ -18,48 +18,36 @@ inline constexpr uint8_t RiseTransitSetOrder = 0;
 inline constexpr uint8_t TransitSetRiseOrder = 1;
 inline constexpr uint8_t SetRiseTransitOrder = 2;
 
-// Shown in a Moon line in place of the time of a rise or set that does not happen on the
-// local day (the Moon stays below, or above, its rising altitude all day).
+// Shown in a Moon line in place of the time of an event that does not happen within the
+// local day.
 inline constexpr const char* NoMoonriseText = "no moonrise today";
 inline constexpr const char* NoMoonsetText = "no moonset today";
+inline constexpr const char* NoMoonTransitText = "no moon transit today";
 
-// True when a day fraction is the time of an event (0 to 239 clock hours), false for the
-// solver's no-event codes as they stand after the horizon obstructions and the day wrapping.
+// True when a day fraction is the time of an event within the local day, false for the
+// no-event markers.
 bool MoonEventHappens(double dayFraction);
 
-// The Moon's rise, transit and set of the day as the reports use them, and their order.
-struct MoonDayEvents {
-    double Rise; // day fractions
-    double Transit;
-    double Set;
-    uint8_t Order; // RiseTransitSetOrder, TransitSetRiseOrder or SetRiseTransitOrder
-};
+// The order code of the day's events (day fractions or no-event markers): the rotation of
+// rise, transit and set that starts with the earliest event that happens, so that events
+// that do not happen come last. RiseTransitSetOrder when none happens.
+uint8_t MoonEventOrderOf(double rise, double transit, double set);
 
-// Arranges the solver's rise, transit and set (day fractions, the obstructions applied) of
-// the day: a time beyond one day has one day taken off; then, when the Moon rises today, a
-// transit before the rise becomes the previous day's transit and a set before the rise the
-// previous day's set (prevTransit, prevSet: day fractions of the previous day); finally the
-// order: transit before rise gives TransitSetRiseOrder, else set before transit
-// SetRiseTransitOrder, else RiseTransitSetOrder. A rise or set that does not happen keeps
-// its code and is never replaced.
-MoonDayEvents ArrangeMoonEvents(double rise, double transit, double set, double prevTransit,
-                                double prevSet);
-
-// Solves the local day for the Moon (needs ComputeDayBasics and ComputePreviousDayMoon of
-// the day) and writes SiderealDegrees (local midnight), MoonRise, MoonTransit, MoonSet and
-// MoonEventOrder (ArrangeMoonEvents, with LLEastOb seconds added to the rise and LLWestOb
-// seconds taken off the set), MoonRiseAzimuth, MoonSetAzimuth, MoonTransitAltitude
-// (refracted when LLAtRefrac is set), MoonFraction and OrbitPosition at the local time of day
-// DayFraction, and NextPhaseJulianDay and NextPhaseKind: the first principal phase from
-// local midnight on. Writes no text.
+// The Moon's rise, transit and set within the local day (ComputeDayBasics first), from the
+// solver runs of the previous, the same and the next day: writes MoonRise (plus LLEastOb
+// seconds), MoonTransit, MoonSet (minus LLWestOb seconds), MoonEventOrder, MoonRiseAzimuth,
+// MoonSetAzimuth, MoonTransitAltitude (refracted when LLAtRefrac is set), MoonFraction and
+// OrbitPosition at the local time of day DayFraction, and NextPhaseJulianDay and
+// NextPhaseKind: the first principal phase from local midnight on. Writes no text.
 void ComputeMoonEvents(const Settings& settings, const ClockState& clock,
                        const ObserverLocation& location, DailyEphemeris& ephemeris);
 
 // Writes MoonEventLines in the order of MoonEventOrder ("Moon rise   :  3:07:55pm  Azi:
 // 105.0° ESE", "Moon transit: ... Alt:  41.7° Mid-Sky", "Moon set    : ..."; a rise or set
-// that does not happen reads "no moonrise today" or "no moonset today" in place of its time
-// and direction), MoonRiseShortText and MoonSetShortText (short clock times, the no-event
-// texts of the clock formatter when the event does not happen).
+// that does not happen reads "no moonrise today" or "no moonset today", a transit that does
+// not happen "no moon transit today", in place of its time and angle), MoonRiseShortText and
+// MoonSetShortText (short clock times, the no-event texts of the clock formatter when the event
+// does not happen).
 void FormatMoonEventLines(const Settings& settings, const DailyEphemeris& ephemeris,
                           SkyTexts& texts);
 

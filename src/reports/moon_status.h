@@ -23,7 +23,7 @@ inline constexpr const char* MoonStaysDownSentence = "The Moon does not rise tod
 inline constexpr const char* MoonStaysUpSentence = "The Moon does not set today";
 
 // The Moon's state at the local time of day now, from the day's age index (MoonAgeIndex)
-// and its arranged events (day fractions and MoonEventOrder, see ArrangeMoonEvents): too
+// and its events within the day (day fractions or no-event markers, and MoonEventOrder): too
 // close to the Sun at ages 0 and 29 whatever the events; otherwise by the rows of the event
 // order, the Moon counting as set up to two hours after a set that precedes the rise. On a
 // day without a rise or a set: up all day when neither happens because the Moon stays above

@@ -8,7 +8,6 @@ void RecomputeDay(const Settings& settings, const ClockState& clock,
                   const ObserverLocation& location, DailyEphemeris& ephemeris, SkyTexts& texts) {
     ComputeDayBasics(clock, location, ephemeris);
     ComputePreviousDaySun(settings, clock, location, ephemeris);
-    ComputePreviousDayMoon(settings, clock, location, ephemeris);
     ComputeSunDay(settings, clock, location, ephemeris, texts);
     ComputeMoonDay(settings, clock, location, ephemeris, texts);
     ComputeDaylightTexts(ephemeris, texts);

@@ -9,8 +9,9 @@
 
 // The daily recomputation for the local date of `clock` (Year, Month, Day, UtOffsetHours,
 // and DayFraction for the Moon's fraction and orbit position): ComputeDayBasics,
-// ComputePreviousDaySun, ComputePreviousDayMoon, ComputeSunDay, ComputeMoonDay (ending with
-// the age classification) and ComputeDaylightTexts, in this order.
+// ComputePreviousDaySun, ComputeSunDay, ComputeMoonDay (ending with the age classification)
+// and ComputeDaylightTexts, in this order. The solver runs of neighbouring days kept in
+// ephemeris.Runs are reused.
 void RecomputeDay(const Settings& settings, const ClockState& clock,
                   const ObserverLocation& location, DailyEphemeris& ephemeris, SkyTexts& texts);
 

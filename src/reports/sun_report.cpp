@@ -17,11 +17,6 @@ constexpr double HoursPerDay = 24;
 constexpr double MinutesPerDay = 1440;
 constexpr double MinutesPerHour = 60;
 
-// Altitudes of the Sun's centre at the start and end of twilight, degrees.
-constexpr double CivilTwilightAltitude = -6;
-constexpr double NauticalTwilightAltitude = -12;
-constexpr double AstronomicalTwilightAltitude = -18;
-
 // Texts for days on which an event does not happen.
 constexpr const char* TwilightAllNightText = "All night";
 constexpr const char* NoTwilightText = "none";
@@ -41,13 +36,6 @@ bool IsEventTime(double dayFraction) {
     return IsClockTime(ClockHours(dayFraction));
 }
 
-double TwilightAltitude(const Settings& settings) {
-    if (settings.LLTwiCiv != 0) {
-        return CivilTwilightAltitude;
-    }
-    return settings.LLTwiNau != 0 ? NauticalTwilightAltitude : AstronomicalTwilightAltitude;
-}
-
 // What a day's sunrise and sunset say about its daylight.
 enum class Daylight {
     AllDay,    // the Sun never goes below the horizon
@@ -65,21 +53,22 @@ struct UncountedDayTexts {
 constexpr UncountedDayTexts UncountedDays[] = {
     {"24 hours", "Midnight sun"}, {"none", "Polar night"}, {UncountedText, UncountedText}};
 
-Daylight DaylightOf(double rise, double set) {
-    if (IsEventTime(rise) && IsEventTime(set)) {
+// The daylight of a day from its sunrise and the sunset that ends the daylight beginning
+// then (a day fraction, 1 or more after the following midnight).
+Daylight DaylightOf(double rise, double setAfterRise) {
+    if (HappensInDay(rise) && IsEventTime(setAfterRise)) {
         return Daylight::Counted;
     }
-    if (rise > 0 && set > 0 && !IsEventTime(rise) && !IsEventTime(set)) {
+    if (rise == NeverSetsMarker && setAfterRise == NeverSetsMarker) {
         return Daylight::AllDay;
     }
-    return rise < 0 && set < 0 ? Daylight::None : Daylight::Uncounted;
+    return rise == NeverRisesMarker && setAfterRise == NeverRisesMarker ? Daylight::None
+                                                                        : Daylight::Uncounted;
 }
 
-// Length in day fractions from rise to set of a counted day. A set that falls after the
-// following midnight is reported early in the day; it then counts one day later.
-double CountedDayLength(double rise, double set) {
-    const double length = set - rise;
-    return length < 0 ? length + 1 : length;
+// Length in day fractions from rise to set of a counted day.
+double CountedDayLength(double rise, double setAfterRise) {
+    return setAfterRise - rise;
 }
 
 // Length of the day in day fractions, when it can be told.
@@ -100,15 +89,14 @@ bool DayLength(double rise, double set, double& length) {
     return false;
 }
 
-// Length of evening twilight from sunset to the end of twilight (12 characters).
-void FormatTwilightLength(const DailyEphemeris& ephemeris, char* text, size_t capacity) {
-    const bool setHappens = IsEventTime(ephemeris.SunSet);
-    const bool endHappens = IsEventTime(ephemeris.TwilightEnd);
-    if (setHappens && endHappens) {
-        // Twilight ending after the following midnight is reported early in the day.
-        const double end = ephemeris.TwilightEnd < ephemeris.SunSet ? ephemeris.TwilightEnd + 1
-                                                                    : ephemeris.TwilightEnd;
-        const double seconds = end * SecondsPerDay - ephemeris.SunSet * SecondsPerDay;
+// Length of evening twilight from sunset to the end of twilight that follows it, which may
+// come after the following midnight (twilightEndAfterSet, a day fraction, or the marker of
+// a twilight lasting all night) (12 characters).
+void FormatTwilightLength(double sunSet, double twilightEndAfterSet, double twilightEnd, char* text,
+                          size_t capacity) {
+    const bool setHappens = HappensInDay(sunSet);
+    if (setHappens && IsEventTime(twilightEndAfterSet)) {
+        const double seconds = twilightEndAfterSet * SecondsPerDay - sunSet * SecondsPerDay;
         const double hours = std::trunc(seconds / SecondsPerHour);
         // One minute is always added, so that a twilight never reads shorter than it is.
         const double minutes =
@@ -118,12 +106,31 @@ void FormatTwilightLength(const DailyEphemeris& ephemeris, char* text, size_t ca
         return;
     }
     const char* wording = "";
-    if (setHappens && ephemeris.TwilightEnd > 0) {
+    if (setHappens && twilightEndAfterSet == NeverSetsMarker) {
         wording = TwilightAllNightText;
-    } else if (!setHappens && !endHappens) {
+    } else if (!setHappens && !HappensInDay(twilightEnd)) {
         wording = NoTwilightText;
     }
     std::snprintf(text, capacity, "%-*s", TwilightTextLength, wording);
+}
+
+// The end of twilight that follows the day's sunset: the day's own when it comes after the
+// set, else the next day's (one day later), NeverSetsMarker when the twilight of that night
+// does not end.
+double TwilightEndAfterSet(const Settings& settings, const ClockState& clock,
+                           const ObserverLocation& location, DailyEphemeris& ephemeris) {
+    if (HappensInDay(ephemeris.TwilightEnd) && ephemeris.TwilightEnd > ephemeris.SunSet) {
+        return ephemeris.TwilightEnd;
+    }
+    if (ephemeris.TwilightEnd == NeverSetsMarker) {
+        return NeverSetsMarker;
+    }
+    const DayEvents next =
+        ComputeDayEvents(settings, clock, location, RunEvents::Twilight, ephemeris, 1);
+    if (HappensInDay(next.Set)) {
+        return next.Set + 1;
+    }
+    return next.Set == NeverSetsMarker ? NeverSetsMarker : NoEventTodayMarker;
 }
 
 // The counting sentences: the words around the count of hours and minutes, the whole
@@ -161,15 +168,12 @@ SunMoment CountingMoment(uint8_t state, const char* travel, const CountingSenten
 
 // The Sun on a day with both a sunrise and a sunset.
 SunMoment CountedMoment(const DailyEphemeris& ephemeris, double now) {
-    double set = ephemeris.SunSet;
-    if (set < ephemeris.SunRise) {
-        // A set after the following midnight is reported early in the day: until then the
-        // Sun is still up from the evening before, and the day's own set comes a day later.
-        if (now < set) {
-            return CountingMoment(SunUp, DescendingText, SetsIn, set);
-        }
-        set += 1;
+    if (HappensInDay(ephemeris.SunSet) && ephemeris.SunSet < ephemeris.SunRise &&
+        now < ephemeris.SunSet) {
+        // The Sun is still up from the evening before.
+        return CountingMoment(SunUp, DescendingText, SetsIn, ephemeris.SunSet);
     }
+    const double set = ephemeris.SunSetAfterRise;
     if (now < ephemeris.SunRise) {
         return CountingMoment(SunNotRisen, nullptr, RisesIn, ephemeris.SunRise);
     }
@@ -188,7 +192,7 @@ SunMoment CountedMoment(const DailyEphemeris& ephemeris, double now) {
 SunMoment ChooseSunMoment(const DailyEphemeris& ephemeris, double now, bool up) {
     const bool afterTransit = now > ephemeris.SunTransit;
     const char* travel = afterTransit ? DescendingText : AscendingText;
-    switch (DaylightOf(ephemeris.SunRise, ephemeris.SunSet)) {
+    switch (DaylightOf(ephemeris.SunRise, ephemeris.SunSetAfterRise)) {
     case Daylight::Counted:
         break;
     case Daylight::AllDay:
@@ -232,14 +236,11 @@ void FormatDaylightLength(const DailyEphemeris& ephemeris, char* text, size_t ca
     ClockParts rise{};
     ClockParts set{};
     RoundClockTime(ClockHours(ephemeris.SunRise), rise);
-    RoundClockTime(ClockHours(ephemeris.SunSet), set);
+    RoundClockTime(ClockHours(ephemeris.SunSetAfterRise), set);
     const auto secondsOf = [](const ClockParts& parts) {
         return parts.Hour * SecondsPerHour + parts.Minute * SecondsPerMinute + parts.Second;
     };
-    int32_t length = secondsOf(set) - secondsOf(rise);
-    if (length < 0) {
-        length += SecondsPerDay; // the set after the following midnight
-    }
+    const int32_t length = secondsOf(set) - secondsOf(rise);
     const int32_t hours = length / SecondsPerHour;
     const int32_t minutes = (length - SecondsPerHour * hours) / SecondsPerMinute;
     const int32_t seconds = length - SecondsPerHour * hours - SecondsPerMinute * minutes;
@@ -253,7 +254,7 @@ void FormatDaylightLength(const DailyEphemeris& ephemeris, char* text, size_t ca
 // than the previous day, which counts as 24 hours or none of daylight when the Sun did not
 // set or did not rise.
 void FormatDaylightChange(const DailyEphemeris& ephemeris, char* text, size_t capacity) {
-    const double today = CountedDayLength(ephemeris.SunRise, ephemeris.SunSet);
+    const double today = CountedDayLength(ephemeris.SunRise, ephemeris.SunSetAfterRise);
     double yesterday = 0;
     if (!DayLength(ephemeris.PrevSunRise, ephemeris.PrevSunSet, yesterday)) {
         std::snprintf(text, capacity, "%s", UncountedText);
@@ -278,26 +279,26 @@ void FormatDaylightChange(const DailyEphemeris& ephemeris, char* text, size_t ca
 
 void ComputeSunDay(const Settings& settings, const ClockState& clock,
                    const ObserverLocation& location, DailyEphemeris& ephemeris, SkyTexts& texts) {
-    ephemeris.SiderealDegrees =
-        LocalMidnightSiderealDegrees(ephemeris.DateJulianDay, clock.UtOffsetHours);
-    const DayPositions sun = SunDayPositions(ephemeris.MidnightJulianDay - 1);
-    const RiseTransitSet twilight =
-        SolveDay(TwilightAltitude(settings), ephemeris.SiderealDegrees, location, sun);
-    const RiseTransitSet day = SolveDay(SunStandardAltitude + ephemeris.HorizonDip,
-                                        ephemeris.SiderealDegrees, location, sun);
-    const double eastObstruction = settings.LLEastOb * SecondInDays;
-    const double westObstruction = settings.LLWestOb * SecondInDays;
+    const DayEvents day = ComputeDayEvents(settings, clock, location, RunEvents::Sun, ephemeris);
+    const DayEvents twilight =
+        ComputeDayEvents(settings, clock, location, RunEvents::Twilight, ephemeris);
+    ephemeris.SiderealDegrees = DayRunAt(ephemeris.Runs, DayRunKeyOf(settings, location, ephemeris),
+                                         ephemeris.MidnightJulianDay)
+                                    .SiderealDegrees;
 
     ephemeris.SunRiseAzimuth = day.RiseAzimuth;
     ephemeris.SunTransitAltitude = ApplyRefraction(day.TransitAltitude, settings.LLAtRefrac != 0);
     ephemeris.SunSetAzimuth = day.SetAzimuth;
-    ephemeris.SunRise = day.Rise + eastObstruction;
+    ephemeris.SunRise = day.Rise;
     ephemeris.SunTransit = day.Transit;
-    ephemeris.SunSet = day.Set - westObstruction;
-    ephemeris.TwilightStart = twilight.Rise + eastObstruction;
-    ephemeris.TwilightEnd = twilight.Set - westObstruction;
+    ephemeris.SunSet = day.Set;
+    ephemeris.SunSetAfterRise = day.SetAfterRise;
+    ephemeris.TwilightStart = twilight.Rise;
+    ephemeris.TwilightEnd = twilight.Set;
 
-    FormatTwilightLength(ephemeris, texts.TwilightDurationText, sizeof texts.TwilightDurationText);
+    FormatTwilightLength(
+        ephemeris.SunSet, TwilightEndAfterSet(settings, clock, location, ephemeris),
+        ephemeris.TwilightEnd, texts.TwilightDurationText, sizeof texts.TwilightDurationText);
     std::snprintf(texts.SunRiseDirectionText, sizeof texts.SunRiseDirectionText, "%s",
                   CompassWord(ephemeris.SunRiseAzimuth));
     std::snprintf(texts.SunTransitHeightText, sizeof texts.SunTransitHeightText, "%s",
@@ -326,9 +327,8 @@ void DescribeSunNow(const Settings& settings, const ClockState& clock,
         ApparentSiderealHours(ephemeris.DateJulianDay, ClockHours(now) + clock.UtOffsetHours);
     double rightAscension = 0;
     double declination = 0;
-    EclipticToEquatorial(ephemeris.MidnightJulianDay,
-                         SunLongitude(ephemeris.MidnightJulianDay + now), 0, rightAscension,
-                         declination);
+    EclipticToEquatorial(ephemeris.MidnightJulianDay, SunLongitude(NowJulianDay(clock, ephemeris)),
+                         0, rightAscension, declination);
     double altitude = 0;
     double azimuth = 0;
     EquatorialToHorizon(rightAscension, declination, ephemeris.SiderealDegrees, location.Longitude,
@@ -355,7 +355,7 @@ void DescribeSunNow(const Settings& settings, const ClockState& clock,
 }
 
 void ComputeDaylightTexts(const DailyEphemeris& ephemeris, SkyTexts& texts) {
-    const Daylight today = DaylightOf(ephemeris.SunRise, ephemeris.SunSet);
+    const Daylight today = DaylightOf(ephemeris.SunRise, ephemeris.SunSetAfterRise);
     if (today != Daylight::Counted) {
         const UncountedDayTexts& uncounted = UncountedDays[static_cast<int>(today)];
         std::snprintf(texts.DaylightText, sizeof texts.DaylightText, "%s", uncounted.Length);

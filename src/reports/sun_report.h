@@ -9,13 +9,15 @@
 #include "settings/settings.h"
 #include "timekeeping/clock_state.h"
 
-// Solves the local day (DateJulianDay, MidnightJulianDay, HorizonDip from ComputeDayBasics)
-// for the twilight kind of the settings and for sunrise and sunset, with the horizon
-// obstructions LLEastOb and LLWestOb (seconds) added to the morning events and taken off
-// the evening ones. Writes SiderealDegrees (local midnight), SunRise, SunTransit, SunSet,
+// The local day's own sunrise, transit, sunset and twilight of the kind the settings select
+// (ComputeDayBasics first): only events within the day, picked from the solver runs of the
+// previous, the same and the next day, with the horizon obstructions LLEastOb and LLWestOb
+// (seconds) added to the morning events and taken off the evening ones. Writes
+// SiderealDegrees (local midnight), SunRise, SunTransit, SunSet, SunSetAfterRise,
 // TwilightStart, TwilightEnd, SunRiseAzimuth, SunSetAzimuth, SunTransitAltitude (refracted
 // when LLAtRefrac is set), and the texts of twilight, rise, transit and set with their
-// directions, height word and the evening twilight length.
+// directions, height word and the evening twilight length (from the sunset to the end of
+// twilight after it, also after the following midnight).
 void ComputeSunDay(const Settings& settings, const ClockState& clock,
                    const ObserverLocation& location, DailyEphemeris& ephemeris, SkyTexts& texts);
 
@@ -27,7 +29,8 @@ void ComputeSunDay(const Settings& settings, const ClockState& clock,
 void DescribeSunNow(const Settings& settings, const ClockState& clock,
                     const ObserverLocation& location, DailyEphemeris& ephemeris, SkyTexts& texts);
 
-// Writes DaylightText, the length of the day from the rise and set times as displayed, and
+// Writes DaylightText, the length of the day from the sunrise to the sunset that ends its
+// daylight (SunSetAfterRise, also after the following midnight) as displayed, and
 // DaylightChangeText, its change since the previous day (PrevSunRise, PrevSunSet). Needs
 // ComputeSunDay of the same day.
 void ComputeDaylightTexts(const DailyEphemeris& ephemeris, SkyTexts& texts);

@@ -11,6 +11,7 @@
 #include "timekeeping/day_segment.h"
 #include "timekeeping/local_clock.h"
 #include "timekeeping/zone_and_summer_time.h"
+#include "window/announcer.h"
 
 namespace {
 
@@ -56,8 +57,9 @@ void ClockTick(Application& app) {
 
     DescribeMoonNow(settings, clock, app.Location, app.Ephemeris, app.Texts);
     ReadClock(clock);
+    // The offset from UT follows the clocks' change at its hour, whatever the hour.
+    ApplyZoneAndSummerTime(settings, clock);
     if (clock.SecondsOfDay < kNewDaySeconds) {
-        ApplyZoneAndSummerTime(settings, clock);
         RecomputeDay(settings, clock, app.Location, app.Ephemeris, app.Texts);
     }
     UpdateIconTitle(settings, clock, app.Texts, window.MainWindow, app.Title);
@@ -81,6 +83,7 @@ void ClockTick(Application& app) {
         FormatMoonAge(app.Ephemeris, app.Texts);
         ForgetDrawnPage(window);
     }
+    AnnounceDueEvents(app);
 }
 
 void RefreshEverything(Application& app) {

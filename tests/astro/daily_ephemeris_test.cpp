@@ -21,7 +21,6 @@ struct DayFixture {
     void ComputePreviousDay() {
         ComputeDayBasics(Clock, Location, Ephemeris);
         ComputePreviousDaySun(Options, Clock, Location, Ephemeris);
-        ComputePreviousDayMoon(Options, Clock, Location, Ephemeris);
     }
 };
 
@@ -52,14 +51,21 @@ TEST(ComputeDayBasics, HorizonDipGrowsWithAltitudeAndIsZeroBelowSeaLevel) {
     }
 }
 
-TEST(PreviousDay, SunAndMoonEventsOf20June2024) {
+TEST(PreviousDay, SunEventsOf20June2024) {
     DayFixture f(2024, 6, 21, 4);
     f.Location.AltitudeFeet = 814;
     f.ComputePreviousDay();
     EXPECT_NEAR(f.Ephemeris.PrevSunRise, 0.226068, 5e-7);
     EXPECT_NEAR(f.Ephemeris.PrevSunSet, 0.867980, 5e-7);
-    EXPECT_NEAR(f.Ephemeris.PrevMoonTransit, 1.013232, 5e-7); // after the following midnight
-    EXPECT_NEAR(f.Ephemeris.PrevMoonSet, 0.160199, 5e-7);
+}
+
+TEST(PreviousDay, SunsetAfterMidnightStillEndsThePreviousDaysDaylight) {
+    // Reykjavik, 15 June 2024 (UT): the Sun sets at 00:00:43 on the 16th.
+    DayFixture f(2024, 6, 16, 0);
+    f.Location = {21.94, 64.15, 0, '\''};
+    f.ComputePreviousDay();
+    EXPECT_NEAR(f.Ephemeris.PrevSunRise, 0.122858, 2.0 / 1440);
+    EXPECT_NEAR(f.Ephemeris.PrevSunSet, 1.000499, 2.0 / 1440);
 }
 
 TEST(PreviousDay, HorizonObstructionsMoveSunriseLaterAndSunsetEarlier) {
@@ -72,12 +78,12 @@ TEST(PreviousDay, HorizonObstructionsMoveSunriseLaterAndSunsetEarlier) {
     EXPECT_NEAR(f.Ephemeris.PrevSunSet, 0.693118, 5e-7);
 }
 
-TEST(PreviousDay, PolarDayMarkersCarryTheObstructions) {
+TEST(PreviousDay, PolarDayMarkersStayAsTheyAreWithObstructions) {
     DayFixture f(2024, 6, 21, -1);
     f.Location = {-18.9, 69.6, 0, '\''};
     f.Options.LLEastOb = 30;
     f.Options.LLWestOb = 60;
     f.ComputePreviousDay();
-    EXPECT_DOUBLE_EQ(f.Ephemeris.PrevSunRise, NeverSetsMarker + 30 * SecondInDays);
-    EXPECT_DOUBLE_EQ(f.Ephemeris.PrevSunSet, NeverSetsMarker - 60 * SecondInDays);
+    EXPECT_EQ(f.Ephemeris.PrevSunRise, NeverSetsMarker);
+    EXPECT_EQ(f.Ephemeris.PrevSunSet, NeverSetsMarker);
 }

@@ -1,6 +1,6 @@
 // Runs the daily computations over a coarse grid of places, dates and altitudes and checks
-// that every result is finite and that the solver finds every sunrise and sunset that
-// exists at latitudes up to 60 degrees.
+// that every result is finite, that every time shown lies within its day or is a marker,
+// and that every day up to 60 degrees of latitude has its sunrise, transit and sunset.
 #include <cmath>
 #include <ostream>
 
@@ -31,17 +31,12 @@ bool AllFinite(std::initializer_list<double> values) {
     return true;
 }
 
-bool AllFinite(const RiseTransitSet& r) {
-    return AllFinite({r.Rise, r.Transit, r.Set, r.RiseAzimuth, r.TransitAltitude, r.SetAzimuth});
+// A time shown for the day: within [0, 1), or one of the markers.
+bool IsShownTime(double time) {
+    return HappensInDay(time) || time == NoEventTodayMarker || time == NeverRisesMarker ||
+           time == NeverSetsMarker;
 }
 
-bool IsFoundEvent(double time) {
-    return time >= 0 && time <= 2;
-}
-
-// Standard altitudes (degrees) of sunrise and the three twilights; the dip is added to the
-// first.
-constexpr double SunAltitudes[] = {SunStandardAltitude, -6, -12, -18};
 constexpr double ConvergedLatitudeLimit = 60;
 
 void CheckPoint(const GridPoint& p) {
@@ -58,32 +53,25 @@ void CheckPoint(const GridPoint& p) {
 
     ComputeDayBasics(clock, location, e);
     ComputePreviousDaySun(options, clock, location, e);
-    ComputePreviousDayMoon(options, clock, location, e);
-    EXPECT_TRUE(AllFinite({e.DateJulianDay, e.MidnightJulianDay, e.HorizonDip, e.PrevSunRise,
-                           e.PrevSunSet, e.PrevMoonTransit, e.PrevMoonSet}))
+    EXPECT_TRUE(AllFinite(
+        {e.DateJulianDay, e.MidnightJulianDay, e.HorizonDip, e.PrevSunRise, e.PrevSunSet}))
         << p;
-
-    // The day's own events, as the reports compute them.
-    const double sidereal = LocalMidnightSiderealDegrees(e.DateJulianDay, clock.UtOffsetHours);
-    const DayPositions sun = SunDayPositions(e.MidnightJulianDay - 1);
-    for (const double altitude : SunAltitudes) {
-        const double h0 = altitude == SunStandardAltitude ? altitude + e.HorizonDip : altitude;
-        const RiseTransitSet r = SolveDay(h0, sidereal, location, sun);
-        EXPECT_TRUE(AllFinite(r)) << p << ", Sun at " << h0;
-        const double cosH0 = RiseSetHourAngleCosine(h0, p.Latitude, sun.Declination[1]);
-        if (std::fabs(p.Latitude) <= ConvergedLatitudeLimit && std::fabs(cosH0) <= 1) {
-            EXPECT_TRUE(IsFoundEvent(r.Rise) && IsFoundEvent(r.Set))
-                << p << ", Sun at " << h0 << ": rise " << r.Rise << ", set " << r.Set;
+    for (const int twilight : {0, 1}) {
+        options.LLTwiCiv = static_cast<int16_t>(twilight);
+        for (const RunEvents which : {RunEvents::Sun, RunEvents::Twilight, RunEvents::Moon}) {
+            const DayEvents d = ComputeDayEvents(options, clock, location, which, e);
+            EXPECT_TRUE(AllFinite({d.Rise, d.Transit, d.Set, d.RiseAzimuth, d.SetAzimuth,
+                                   d.TransitAltitude, d.SetAfterRise}))
+                << p;
+            EXPECT_TRUE(IsShownTime(d.Rise) && IsShownTime(d.Transit) && IsShownTime(d.Set))
+                << p << ", events " << static_cast<int>(which) << ": " << d.Rise << " " << d.Transit
+                << " " << d.Set;
         }
     }
-    const DayPositions moon = MoonDayPositions(e.MidnightJulianDay - 1);
-    const double moonH0 = MoonStandardAltitude(moon.Parallax[1]) + e.HorizonDip;
-    const RiseTransitSet r = SolveDay(moonH0, sidereal, location, moon);
-    EXPECT_TRUE(AllFinite(r)) << p << ", Moon";
-    const double cosH0 = RiseSetHourAngleCosine(moonH0, p.Latitude, moon.Declination[1]);
-    if (std::fabs(p.Latitude) <= ConvergedLatitudeLimit && std::fabs(cosH0) <= 1) {
-        EXPECT_TRUE(IsFoundEvent(r.Rise) && IsFoundEvent(r.Set))
-            << p << ", Moon: rise " << r.Rise << ", set " << r.Set;
+    const DayEvents sun = ComputeDayEvents(options, clock, location, RunEvents::Sun, e);
+    if (std::fabs(p.Latitude) <= ConvergedLatitudeLimit) {
+        EXPECT_TRUE(HappensInDay(sun.Rise) && HappensInDay(sun.Set) && HappensInDay(sun.Transit))
+            << p << ": sunrise " << sun.Rise << ", sunset " << sun.Set;
     }
 }
 

@@ -43,20 +43,31 @@ TEST(SolveRiseTransitSet, PublishedDaysAtOneObserver) {
          -18,
          MidsummerSun,
          {0.134561, 0.547173, 0.959752, 30.250631, 70.996145, 329.736389}},
-        {"Moon: the set comes before the rise",
-         -0.379333,
-         Moon,
-         {0.877442, 0.013227, 0.191618, 129.593339, 19.930415, 231.137463}},
     };
     for (const Case& c : cases) {
         const RiseTransitSet r = Solve(c.H0, Sidereal, Longitude, Latitude, c.Body);
         EXPECT_NEAR(r.Rise, c.Expected.Rise, 5e-7) << c.What;
         EXPECT_NEAR(r.Transit, c.Expected.Transit, 5e-7) << c.What;
         EXPECT_NEAR(r.Set, c.Expected.Set, 5e-7) << c.What;
-        EXPECT_NEAR(r.RiseAzimuth, c.Expected.RiseAzimuth, 5e-7) << c.What;
+        // Azimuths are taken at the settled time, not at the pass before it.
+        EXPECT_NEAR(r.RiseAzimuth, c.Expected.RiseAzimuth, 5e-3) << c.What;
         EXPECT_NEAR(r.TransitAltitude, c.Expected.TransitAltitude, 5e-7) << c.What;
-        EXPECT_NEAR(r.SetAzimuth, c.Expected.SetAzimuth, 5e-7) << c.What;
+        EXPECT_NEAR(r.SetAzimuth, c.Expected.SetAzimuth, 5e-3) << c.What;
     }
+}
+
+TEST(SolveRiseTransitSet, RiseAndSetBelongToThePassOfTheTransit) {
+    // The Moon culminates just after local midnight and sets in the morning; its rise of the
+    // evening belongs to the next pass, so this run gives the rise of the evening before.
+    const RiseTransitSet r = Solve(-0.379333, Sidereal, Longitude, Latitude, Moon);
+    EXPECT_NEAR(r.Transit, 0.013227, 5e-7);
+    EXPECT_NEAR(r.TransitAltitude, 19.930415, 5e-7);
+    EXPECT_NEAR(r.Set, 0.191618, 5e-7);
+    EXPECT_NEAR(r.SetAzimuth, 231.137463, 5e-3);
+    EXPECT_LT(r.Rise, 0);
+    EXPECT_GT(r.Rise, r.Transit - 0.52);
+    EXPECT_GT(r.RiseAzimuth, 90);
+    EXPECT_LT(r.RiseAzimuth, 180);
 }
 
 TEST(SolveRiseTransitSet, MarkersWhenTheBodyNeverCrossesTheAltitude) {
@@ -85,14 +96,25 @@ TEST(SolveRiseTransitSet, MarkersWhenTheBodyNeverCrossesTheAltitude) {
     }
 }
 
-TEST(SolveRiseTransitSet, EventJustBeforeMidnightIsTakenFromTheNextDay) {
-    // 4.94 E: the first estimate of the sunrise lies just after local midnight, but the
-    // corrected time falls just before it; the solver moves on to the next sunrise, a little
-    // more than one day later.
+TEST(SolveRiseTransitSet, SunriseJustBeforeMidnightStaysWithItsPass) {
+    // 4.94 E: the sunrise falls a second before local midnight; it is the rise of the day's
+    // pass, and picking the day's events is left to the caller.
     const RiseTransitSet r = Solve(-1.338979, Sidereal, -4.94, Latitude, MidsummerSun);
-    EXPECT_GT(r.Rise, 1);
-    EXPECT_LT(r.Rise, 1.001);
+    EXPECT_LT(r.Rise, 0);
+    EXPECT_GT(r.Rise, -0.001);
     EXPECT_NEAR(r.RiseAzimuth, 55.91, 0.01);
+}
+
+TEST(SolveRiseTransitSet, GrazingSunriseIsFoundWhereTheMidnightDeclinationSaysPolarNight) {
+    // 69.65 N, 18.96 E, 15 January 2024 (UT + 1): at local midnight the Sun's declination
+    // keeps it below the horizon all day, but it climbs enough by noon to show for a quarter
+    // of an hour (11:46:32 to 12:00:56). Positions, sidereal time and times from PyEphem:
+    // Sun().compute(midnight) g_ra, g_dec and the sidereal time at longitude 0.
+    const RiseTransitSet r =
+        Solve(-0.8333333333333333, 98.909462, -18.96, 69.65,
+              {295.090218, -21.436429, 296.167981, -21.261105, 297.242925, -21.078968});
+    EXPECT_NEAR(r.Rise, 0.490648, 2.0 / 1440);
+    EXPECT_NEAR(r.Set, 0.500645, 2.0 / 1440);
 }
 
 TEST(Interpolate, ReproducesAQuadraticExactly) {

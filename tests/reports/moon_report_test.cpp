@@ -23,77 +23,30 @@ Settings ClockSettings(bool twentyFourHour) {
 
 } // namespace
 
-TEST(ArrangeMoonEvents, WrapsReplacesAndOrdersTheDaysEvents) {
+TEST(MoonEventOrderOf, StartsWithTheEarliestEventAndListsAbsentOnesLast) {
     struct Case {
         const char* What;
-        double Rise, Transit, Set, PrevTransit, PrevSet;
-        MoonDayEvents Expected;
+        double Rise, Transit, Set;
+        uint8_t Order;
     };
     const Case cases[] = {
-        {"set after midnight wraps below the rise and is replaced",
-         0.62,
-         0.90,
-         1.15,
-         0.5,
-         0.12,
-         {0.62, 0.90, 0.12, SetRiseTransitOrder}},
-        {"events in their natural order",
-         0.30,
-         0.55,
-         0.80,
-         0.5,
-         0.1,
-         {0.30, 0.55, 0.80, RiseTransitSetOrder}},
-        {"transit and set before the rise take the previous day's",
-         0.85,
-         0.10,
-         0.40,
-         0.07,
-         0.37,
-         {0.85, 0.07, 0.37, TransitSetRiseOrder}},
-        {"a previous transit after the following midnight stays as it is",
-         0.877,
-         0.013,
-         0.19,
-         1.013,
-         0.16,
-         {0.877, 1.013, 0.16, SetRiseTransitOrder}},
-        {"Moon below all day: nothing replaced",
-         -99,
-         0.5,
-         -99,
-         0.4,
-         0.3,
-         {-99, 0.5, -99, SetRiseTransitOrder}},
-        {"Moon above all day: codes wrap once, nothing replaced",
-         99,
-         0.5,
-         99,
-         0.4,
-         0.3,
-         {98, 0.5, 98, TransitSetRiseOrder}},
-        {"a set that does not happen is not replaced",
-         0.6,
-         0.9,
-         -99,
-         0.4,
-         0.3,
-         {0.6, 0.9, -99, SetRiseTransitOrder}},
-        {"a rise that does not happen replaces nothing",
-         -99,
-         0.2,
-         0.5,
-         0.1,
-         0.4,
-         {-99, 0.2, 0.5, RiseTransitSetOrder}},
+        {"rise, transit, set", 0.30, 0.55, 0.80, RiseTransitSetOrder},
+        {"transit after midnight, set in the morning, rise at night", 0.88, 0.01, 0.19,
+         TransitSetRiseOrder},
+        {"set in the morning, rise, transit late", 0.62, 0.90, 0.12, SetRiseTransitOrder},
+        {"no transit today: set, rise, then the missing transit", 0.71, NoEventTodayMarker, 0.33,
+         SetRiseTransitOrder},
+        {"no rise today: transit, set, then the missing rise", NoEventTodayMarker, 0.23, 0.49,
+         TransitSetRiseOrder},
+        {"no set today: rise, transit, then the missing set", 0.46, 0.74, NoEventTodayMarker,
+         RiseTransitSetOrder},
+        {"below all day: the transit alone", NeverRisesMarker, 0.5, NeverRisesMarker,
+         TransitSetRiseOrder},
+        {"above all day: the transit alone", NeverSetsMarker, 0.5, NeverSetsMarker,
+         TransitSetRiseOrder},
     };
     for (const Case& c : cases) {
-        const MoonDayEvents day =
-            ArrangeMoonEvents(c.Rise, c.Transit, c.Set, c.PrevTransit, c.PrevSet);
-        EXPECT_NEAR(day.Rise, c.Expected.Rise, 1e-12) << c.What;
-        EXPECT_NEAR(day.Transit, c.Expected.Transit, 1e-12) << c.What;
-        EXPECT_NEAR(day.Set, c.Expected.Set, 1e-12) << c.What;
-        EXPECT_EQ(day.Order, c.Expected.Order) << c.What;
+        EXPECT_EQ(MoonEventOrderOf(c.Rise, c.Transit, c.Set), c.Order) << c.What;
     }
 }
 
@@ -135,35 +88,41 @@ TEST(MoonEventLines, FollowTheOrderCodeInBothClockForms) {
     }
 }
 
-TEST(MoonEventLines, NameARiseOrSetThatDoesNotHappen) {
+TEST(MoonEventLines, NameAnEventThatDoesNotHappen) {
     const std::string rise = "Moon rise   : no moonrise today";
     const std::string transit = "Moon transit: 12:00:00pm  Alt:   5.0\xB0 Rising";
     const std::string set = "Moon set    : no moonset today";
+    const std::string noTransit = "Moon transit: no moon transit today";
+    const std::string lateRise = "Moon rise   :  9:36:00pm  Azi: 110.0\xB0 ESE";
+    const std::string earlySet = "Moon set    :  7:12:00am  Azi: 250.0\xB0 WSW";
     struct Case {
-        double Code; // the solver's rise and set
-        const char* ShortText;
+        double Rise, Transit, Set;
+        const char* RiseShort;
+        const char* SetShort;
         std::string Lines[MoonEventLineCount];
     };
     const Case cases[] = {
-        {-99, "--:--  ", {set, rise, transit}}, // below all day: the codes order as times
-        {99, "++:++  ", {transit, set, rise}},  // above all day
+        {-99, 0.5, -99, "--:--  ", "--:--  ", {transit, set, rise}}, // below all day
+        {99, 0.5, 99, "++:++  ", "++:++  ", {transit, set, rise}},   // above all day
+        {0.9, NoEventTodayMarker, 0.3, " 9:36pm", " 7:12am", {earlySet, lateRise, noTransit}},
+        {NoEventTodayMarker, 0.5, 0.3, "--:--  ", " 7:12am", {earlySet, rise, transit}},
     };
     for (const Case& c : cases) {
-        const MoonDayEvents day = ArrangeMoonEvents(c.Code, 0.5, c.Code, 0.4, 0.3);
         DailyEphemeris ephemeris{};
-        ephemeris.MoonRise = day.Rise;
-        ephemeris.MoonTransit = day.Transit;
-        ephemeris.MoonSet = day.Set;
-        ephemeris.MoonEventOrder = day.Order;
-        ephemeris.MoonRiseAzimuth = ephemeris.MoonSetAzimuth = -1;
+        ephemeris.MoonRise = c.Rise;
+        ephemeris.MoonTransit = c.Transit;
+        ephemeris.MoonSet = c.Set;
+        ephemeris.MoonEventOrder = MoonEventOrderOf(c.Rise, c.Transit, c.Set);
+        ephemeris.MoonRiseAzimuth = HappensInDay(c.Rise) ? 110 : NoAzimuth;
+        ephemeris.MoonSetAzimuth = HappensInDay(c.Set) ? 250 : NoAzimuth;
         ephemeris.MoonTransitAltitude = 5;
         SkyTexts texts{};
         FormatMoonEventLines(ClockSettings(false), ephemeris, texts);
         for (int i = 0; i < MoonEventLineCount; ++i) {
-            EXPECT_EQ(texts.MoonEventLines[i], c.Lines[i]) << c.Code << " line " << i;
+            EXPECT_EQ(texts.MoonEventLines[i], c.Lines[i]) << c.Rise << " line " << i;
         }
-        EXPECT_STREQ(texts.MoonRiseShortText, c.ShortText);
-        EXPECT_STREQ(texts.MoonSetShortText, c.ShortText);
+        EXPECT_STREQ(texts.MoonRiseShortText, c.RiseShort);
+        EXPECT_STREQ(texts.MoonSetShortText, c.SetShort);
     }
 }
 

@@ -52,19 +52,18 @@ TEST(RecomputeDay, GivesTheSunsDayAsTheUserReadsIt) {
 TEST(RecomputeDay, GivesTheMoonsDayAsTheUserReadsIt) {
     const SkyDay sky = SolsticeDay(12);
     const SkyTexts& texts = sky.Texts;
-    // The day's set comes before its rise and is replaced by the previous day's (03:50:40 on
-    // 20 June); the transit before the rise is the previous day's one after its midnight,
-    // 00:19:03 today: the lines read set, rise, transit.
-    EXPECT_EQ(sky.Ephemeris.MoonEventOrder, SetRiseTransitOrder);
-    EXPECT_EQ(std::string(texts.MoonEventLines[0]).rfind("Moon set    : ", 0), 0u);
-    EXPECT_NEAR(ShownSecondsAt(texts.MoonEventLines[0], MoonLineLabel), Seconds(3, 50, 40), 60);
-    EXPECT_STREQ(texts.MoonEventLines[0] + 24, "  Azi: 231.1\xB0 Southwest");
-    EXPECT_EQ(std::string(texts.MoonEventLines[1]).rfind("Moon rise   : ", 0), 0u);
-    EXPECT_NEAR(ShownSecondsAt(texts.MoonEventLines[1], MoonLineLabel), Seconds(21, 3, 39), 60);
-    EXPECT_STREQ(texts.MoonEventLines[1] + 24, "  Azi: 129.6\xB0 Southeast");
-    EXPECT_EQ(std::string(texts.MoonEventLines[2]).rfind("Moon transit: ", 0), 0u);
-    EXPECT_NEAR(ShownSecondsAt(texts.MoonEventLines[2], MoonLineLabel), Seconds(0, 19, 3), 60);
-    EXPECT_STREQ(texts.MoonEventLines[2] + 24, "  Alt:  20.0\xB0 Very Low");
+    // Each event of the day itself, in the order they happen: the transit just after
+    // midnight, the set in the morning, the rise in the evening.
+    EXPECT_EQ(sky.Ephemeris.MoonEventOrder, TransitSetRiseOrder);
+    EXPECT_EQ(std::string(texts.MoonEventLines[0]).rfind("Moon transit: ", 0), 0u);
+    EXPECT_NEAR(ShownSecondsAt(texts.MoonEventLines[0], MoonLineLabel), Seconds(0, 19, 3), 60);
+    EXPECT_STREQ(texts.MoonEventLines[0] + 24, "  Alt:  20.0\xB0 Very Low");
+    EXPECT_EQ(std::string(texts.MoonEventLines[1]).rfind("Moon set    : ", 0), 0u);
+    EXPECT_NEAR(ShownSecondsAt(texts.MoonEventLines[1], MoonLineLabel), Seconds(4, 35, 55), 60);
+    EXPECT_STREQ(texts.MoonEventLines[1] + 24, "  Azi: 231.1\xB0 Southwest");
+    EXPECT_EQ(std::string(texts.MoonEventLines[2]).rfind("Moon rise   : ", 0), 0u);
+    EXPECT_NEAR(ShownSecondsAt(texts.MoonEventLines[2], MoonLineLabel), Seconds(21, 3, 39), 60);
+    EXPECT_STREQ(texts.MoonEventLines[2] + 24, "  Azi: 129.6\xB0 Southeast");
     EXPECT_NEAR(ShownSeconds(texts.MoonRiseShortText), Seconds(21, 4, 0), 60);
 
     // Full Moon at 01:07:49 UT on 22 June, 21:07:49 local, shown a minute later.

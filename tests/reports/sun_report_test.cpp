@@ -54,6 +54,8 @@ SunDay IthacaWithEvents(double rise, double transit, double set) {
     day.Ephemeris.SunRise = rise;
     day.Ephemeris.SunTransit = transit;
     day.Ephemeris.SunSet = set;
+    // A set before the rise ends the evening before; the day's own comes a day later.
+    day.Ephemeris.SunSetAfterRise = HappensInDay(set) && set < rise ? set + 1 : set;
     return day;
 }
 
@@ -293,7 +295,7 @@ TEST(PolarSun, UncertainEventsDecideTheStateByTheSunsHeight) {
 
 TEST(DaylightTexts, LengthFromDisplayedTimesAndChange) {
     struct Case {
-        double Rise, Set, PrevRise, PrevSet;
+        double Rise, Set, PrevRise, PrevSet; // each set the one that ends the rise's daylight
         const char* Length;
         const char* Change;
     };
@@ -304,25 +306,25 @@ TEST(DaylightTexts, LengthFromDisplayedTimesAndChange) {
         {rise, set, rise, set, "13 hours, 33 minutes, 8 seconds", "Gained "},
         {0.25, 0.75, 0.25, 0.75 + 75.4 * SecondOfDay, "12 hours", "Lost 1 minute, 15 sec"},
         {0.25, 0.75 + 60.5 * SecondOfDay, 0.25, 0.75, "12 hours, 1 minute", "Gained 1 minute"},
-        // The set after the following midnight counts a day later.
-        {0.05, 0.01 + 0.5 * SecondOfDay, 0.06, 1.0, "23 hours, 2 minutes, 25 seconds",
+        // A set after the following midnight still ends the day's daylight.
+        {0.05, 1.01 + 0.5 * SecondOfDay, 0.06, 1.0, "23 hours, 2 minutes, 25 seconds",
          "Gained 28 minutes, 48 sec"},
-        // Days without sunrise or sunset, with and without the obstruction seconds.
+        // Days without sunrise or sunset.
         {99, 99, 99, 99, "24 hours", "Midnight sun"},
-        {99 + 30 * SecondOfDay, 99 - 60 * SecondOfDay, 0.1, 0.9, "24 hours", "Midnight sun"},
+        {99, 99, 0.1, 0.9, "24 hours", "Midnight sun"},
         {-99, -99, -99, -99, "none", "Polar night"},
-        {0.1, 99, 0.1, 0.9, "--", "--"},
-        {-99, 99, 0.4, 0.5, "--", "--"},
+        {0.1, NoEventTodayMarker, 0.1, 0.9, "--", "--"},
+        {NoEventTodayMarker, 0.5, 0.4, 0.5, "--", "--"},
         // The first sunset after the midnight sun, the first sunrise after the polar night.
         {0.02, late, 99, 99, "23 hours, 2 minutes, 24 seconds", "Lost 57 minutes, 36 sec"},
         {0.49, 0.51, -99, -99, "28 minutes, 48 seconds", "Gained 28 minutes, 48 sec"},
         {0.4, 0.6, -99, -99, "4 hours, 48 minutes", "--"},
-        {0.3, 0.7, 0.1, 99, "9 hours, 36 minutes", "--"},
+        {0.3, 0.7, 0.1, NoEventTodayMarker, "9 hours, 36 minutes", "--"},
     };
     for (const Case& c : cases) {
         DailyEphemeris ephemeris{};
         ephemeris.SunRise = c.Rise;
-        ephemeris.SunSet = c.Set;
+        ephemeris.SunSetAfterRise = c.Set;
         ephemeris.PrevSunRise = c.PrevRise;
         ephemeris.PrevSunSet = c.PrevSet;
         SkyTexts texts{};
