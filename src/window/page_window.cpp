@@ -75,11 +75,16 @@ void FitPageToLines(Application& app) {
     const SIZE needed = MeasureInfoPage(context, app.UserSettings, app.Location, app.Clock,
                                         app.Ephemeris, app.Texts);
     ReleaseDC(window, context);
-    RECT client{};
-    GetClientRect(window, &client);
-    if (client.right >= needed.cx && client.bottom >= needed.cy) {
+    RECT place{};
+    GetWindowRect(window, &place);
+    const int width = place.right - place.left;
+    const int height = place.bottom - place.top;
+    if (width >= needed.cx && height >= needed.cy) {
         return;
     }
-    SetWindowPos(window, nullptr, 0, 0, std::max(client.right, needed.cx),
-                 std::max(client.bottom, needed.cy), SWP_NOMOVE | SWP_NOZORDER);
+    // Grown about its centre, so that a page opened in the middle of the screen stays there.
+    const int grownWidth = std::max(width, needed.cx);
+    const int grownHeight = std::max(height, needed.cy);
+    SetWindowPos(window, nullptr, place.left - (grownWidth - width) / 2,
+                 place.top - (grownHeight - height) / 2, grownWidth, grownHeight, SWP_NOZORDER);
 }

@@ -21,5 +21,6 @@ RECT InitialPageRect(const char* iniPath);
 // it could not be written.
 bool SavePageRect(HWND window, const char* iniPath);
 
-// Grows the restored window, where it is smaller, to the size the page's lines need now.
+// Grows the restored window about its centre, where it is smaller, to the size the page's
+// lines need now.
 void FitPageToLines(Application& app);

@@ -63,23 +63,25 @@ TEST_F(PageWindowTest, FirstOpensCentredOnTheScreenWithEveryLineInside) {
     const int height = rect.bottom - rect.top;
     EXPECT_GE(width, DefaultPageWidth);
     EXPECT_GE(height, DefaultPageHeight);
-    EXPECT_EQ(rect.left, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
-    EXPECT_EQ(rect.top, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
+    EXPECT_NEAR(rect.left, (GetSystemMetrics(SM_CXSCREEN) - width) / 2, 1);
+    EXPECT_NEAR(rect.top, (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 1);
     const POINT painted = PaintedExtent();
     EXPECT_GT(painted.x, DefaultPageWidth / 2) << "the page was drawn";
     EXPECT_LT(painted.x, width) << "the widest line ends inside";
     EXPECT_LT(painted.y, height) << "the lowest line ends inside";
 }
 
-TEST_F(PageWindowTest, AKeptSizeTooSmallForTheLinesGrowsToFitThem) {
-    KeepPageRect(100, 80, 400, 280);
+TEST_F(PageWindowTest, AKeptSizeTooSmallForTheLinesGrowsToFitThemOnTheScreen) {
+    KeepPageRect(200, 150, 500, 350);
     Start();
     OpenPage();
     const RECT rect = PageRect();
-    EXPECT_EQ(rect.left, 100);
-    EXPECT_EQ(rect.top, 80);
     EXPECT_GT(rect.right - rect.left, 300);
     EXPECT_GT(rect.bottom - rect.top, 200);
+    EXPECT_GE(rect.left, 0);
+    EXPECT_GE(rect.top, 0);
+    EXPECT_LE(rect.right, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_LE(rect.bottom, GetSystemMetrics(SM_CYSCREEN));
     const POINT painted = PaintedExtent();
     EXPECT_LT(painted.x, rect.right - rect.left) << "the widest line ends inside";
     EXPECT_LT(painted.y, rect.bottom - rect.top) << "the lowest line ends inside";
@@ -123,9 +125,10 @@ TEST_F(PageWindowTest, TheDesktopsCloseButtonTakesThePageBackToTheIcon) {
 
 TEST_F(PageWindowTest, TheTrayIconTogglesThePageAndItsMenuHoldsTheCommandsAndQuit) {
     Start();
-    EXPECT_EQ(ReadTrayMenu(mainWindow),
-              (std::vector<std::string>{"&About Tidewell...", "", "&Your Location", "",
-                                        "C&lock options", "", "&Help!!!", "", "&Quit"}));
+    EXPECT_EQ(
+        ReadTrayMenu(mainWindow),
+        (std::vector<std::string>{"&About Tidewell...", "", "&Your Location", "", "C&lock options",
+                                  "", "&Notifications and view...", "", "&Help!!!", "", "&Quit"}));
     SimulateTrayClick(mainWindow);
     ASSERT_TRUE(RunMessagesUntil([this] { return !IsIconic(mainWindow); }, 2000));
     SimulateTrayClick(mainWindow);

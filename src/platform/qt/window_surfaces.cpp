@@ -425,7 +425,7 @@ IconLayout WindowSurfaces::IconLayoutAt(const PlatformWindow& window, QPoint wan
 }
 
 void WindowSurfaces::ShowTrayMessage(const QString& title, const QString& text, const QIcon& icon) {
-    if (tray_ != nullptr) {
+    if (TrayUsable()) {
         tray_->showMessage(title, text, icon);
     }
 }

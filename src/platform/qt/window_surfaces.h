@@ -121,7 +121,7 @@ class WindowSurfaces {
     RestoredSurface& Restored() { return *restored_; }
     IconSurface& Icon() { return *icon_; }
     bool HasTrayIcon() const { return tray_ != nullptr; }
-    // Shows a message beside the tray icon; nothing without one.
+    // Shows a message beside the tray icon; nothing without one or without a tray host.
     void ShowTrayMessage(const QString& title, const QString& text, const QIcon& icon);
 
   private:
