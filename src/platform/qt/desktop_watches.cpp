@@ -137,8 +137,13 @@ void WatchForAbruptExit() {
     // Handlers registered with atexit run before the destructors of the objects constructed
     // before them: registered once the program runs its loop, this one still finds the
     // windows, the message queue and the timers whole.
-    static const bool registered = std::atexit(EndSessionAtExit) == 0;
-    static_cast<void>(registered);
+    static bool registered = false;
+    if (registered) {
+        return;
+    }
+    registered = true;
+    LiveWindows(); // the window layer's records exist before the handler, so outlive it
+    std::atexit(EndSessionAtExit);
 }
 
 void EndSessionForAllWindows() {
