@@ -8,14 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/message_box.h"
 #include "settings/settings_file.h"
-
-// A failed save would warn; the benchmark saves only into its own folder and shows nothing.
-int MessageBox(HWND, const char*, const char*, unsigned) {
-    return IDOK;
-}
-void MessageBeep(unsigned) {}
 
 namespace {
 
