@@ -89,14 +89,16 @@ bool DayLength(double rise, double set, double& length) {
     return false;
 }
 
-// Length of evening twilight from sunset to the end of twilight that follows it, which may
-// come after the following midnight (twilightEndAfterSet, a day fraction, or the marker of
-// a twilight lasting all night) (12 characters).
-void FormatTwilightLength(double sunSet, double twilightEndAfterSet, double twilightEnd, char* text,
+// Length of evening twilight from the sunset that ends the day's daylight to the end of
+// twilight after it (both day fractions, 1 or more after the following midnight; the end
+// NeverSetsMarker for a twilight lasting all night), 12 characters: the duration, "All
+// night", "none" on a day without a sunset or an end of twilight (dayTwilightEnd, the day's
+// own), blank otherwise.
+void FormatTwilightLength(double set, double twilightEnd, double dayTwilightEnd, char* text,
                           size_t capacity) {
-    const bool setHappens = HappensInDay(sunSet);
-    if (setHappens && IsEventTime(twilightEndAfterSet)) {
-        const double seconds = twilightEndAfterSet * SecondsPerDay - sunSet * SecondsPerDay;
+    const bool setHappens = IsEventTime(set);
+    if (setHappens && IsEventTime(twilightEnd)) {
+        const double seconds = twilightEnd * SecondsPerDay - set * SecondsPerDay;
         const double hours = std::trunc(seconds / SecondsPerHour);
         // One minute is always added, so that a twilight never reads shorter than it is.
         const double minutes =
@@ -106,31 +108,39 @@ void FormatTwilightLength(double sunSet, double twilightEndAfterSet, double twil
         return;
     }
     const char* wording = "";
-    if (setHappens && twilightEndAfterSet == NeverSetsMarker) {
+    if (setHappens && twilightEnd == NeverSetsMarker) {
         wording = TwilightAllNightText;
-    } else if (!setHappens && !HappensInDay(twilightEnd)) {
+    } else if (!setHappens && !HappensInDay(dayTwilightEnd)) {
         wording = NoTwilightText;
     }
     std::snprintf(text, capacity, "%-*s", TwilightTextLength, wording);
 }
 
-// The end of twilight that follows the day's sunset: the day's own when it comes after the
-// set, else the next day's (one day later), NeverSetsMarker when the twilight of that night
-// does not end.
-double TwilightEndAfterSet(const Settings& settings, const ClockState& clock,
-                           const ObserverLocation& location, DailyEphemeris& ephemeris) {
-    if (HappensInDay(ephemeris.TwilightEnd) && ephemeris.TwilightEnd > ephemeris.SunSet) {
-        return ephemeris.TwilightEnd;
+// The sunset that starts the evening twilight: the one ending the daylight that begins at
+// the day's sunrise, or on a day without a sunrise the day's own.
+double EveningSunset(const DailyEphemeris& ephemeris) {
+    return IsEventTime(ephemeris.SunSetAfterRise) ? ephemeris.SunSetAfterRise : ephemeris.SunSet;
+}
+
+// The first end of twilight after the evening's sunset (a day fraction, 1 or more when it
+// comes after the following midnight), NeverSetsMarker when twilight lasts through that
+// night, NoEventTodayMarker without a sunset.
+double TwilightEndAfterSunset(const Settings& settings, const ClockState& clock,
+                              const ObserverLocation& location, DailyEphemeris& ephemeris) {
+    const double set = EveningSunset(ephemeris);
+    if (!IsEventTime(set)) {
+        return NoEventTodayMarker;
     }
-    if (ephemeris.TwilightEnd == NeverSetsMarker) {
-        return NeverSetsMarker;
+    if (HappensInDay(ephemeris.TwilightEnd) && ephemeris.TwilightEnd > set) {
+        return ephemeris.TwilightEnd;
     }
     const DayEvents next =
         ComputeDayEvents(settings, clock, location, RunEvents::Twilight, ephemeris, 1);
-    if (HappensInDay(next.Set)) {
+    if (HappensInDay(next.Set) && next.Set + 1 > set) {
         return next.Set + 1;
     }
-    return next.Set == NeverSetsMarker ? NeverSetsMarker : NoEventTodayMarker;
+    const bool allNight = ephemeris.TwilightEnd == NeverSetsMarker || next.Set == NeverSetsMarker;
+    return allNight ? NeverSetsMarker : NoEventTodayMarker;
 }
 
 // The counting sentences: the words around the count of hours and minutes, the whole
@@ -297,7 +307,7 @@ void ComputeSunDay(const Settings& settings, const ClockState& clock,
     ephemeris.TwilightEnd = twilight.Set;
 
     FormatTwilightLength(
-        ephemeris.SunSet, TwilightEndAfterSet(settings, clock, location, ephemeris),
+        EveningSunset(ephemeris), TwilightEndAfterSunset(settings, clock, location, ephemeris),
         ephemeris.TwilightEnd, texts.TwilightDurationText, sizeof texts.TwilightDurationText);
     std::snprintf(texts.SunRiseDirectionText, sizeof texts.SunRiseDirectionText, "%s",
                   CompassWord(ephemeris.SunRiseAzimuth));
