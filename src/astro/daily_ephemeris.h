@@ -42,6 +42,9 @@ struct DailyEphemeris {
     double OrbitPosition; // the Moon's elongation in longitude, 0..360 degrees
     JulianDay NextPhaseJulianDay;
     int16_t NextPhaseKind; // a PhaseKind
+    // The New Moon that began the lunation in progress at local midnight and the next one.
+    JulianDay LunationStart, LunationEnd;
+    double MoonAgeDays; // since the last New Moon, at the moment of the last description
 
     // The solver's runs of the days around the current one, kept for the next day's work.
     DayRunCache Runs;

@@ -56,9 +56,13 @@ constexpr AgeRow AgeRows[MoonAgeRows] = {
 
 } // namespace
 
+double MoonAgeAt(const DailyEphemeris& ephemeris, JulianDay instant) {
+    return instant -
+           (instant >= ephemeris.LunationEnd ? ephemeris.LunationEnd : ephemeris.LunationStart);
+}
+
 void FormatMoonAge(const DailyEphemeris& ephemeris, SkyTexts& texts) {
-    const double ageMinutes =
-        ephemeris.OrbitPosition / FullCircle * SynodicMonthDays * MinutesPerDay;
+    const double ageMinutes = ephemeris.MoonAgeDays * MinutesPerDay;
     const double days = std::trunc(ageMinutes / MinutesPerDay);
     const double hours = std::trunc((ageMinutes - MinutesPerDay * days) / MinutesPerHour);
     const double minutes = ageMinutes - MinutesPerDay * days - MinutesPerHour * hours;

@@ -17,13 +17,6 @@ namespace {
 constexpr double HoursPerDay = 24;
 // Added to a phase instant before its local date and time are taken, in days (30 seconds).
 constexpr double PhaseRoundingDays = 1.0 / 2880;
-// The phase list starts at a New Moon found by stepping back from local midnight in steps
-// of this many days; each step passes one or two principal phases, so a few steps suffice
-// and the bound only keeps the search finite.
-constexpr double PhaseSearchStepDays = 8;
-constexpr int MaxPhaseSearchSteps = 8;
-// Days after a phase instant from which the next principal phase is searched.
-constexpr double NextPhaseSearchDays = 1;
 
 struct PhaseNames {
     const char* Next; // NextPhaseNameText, 18 characters
@@ -183,23 +176,19 @@ void FormatNextPhase(const Settings& settings, const ClockState& clock,
                       texts.NextPhaseWhenText, sizeof texts.NextPhaseWhenText);
 }
 
-void ComputePhaseList(const Settings& settings, const ClockState& clock,
-                      const DailyEphemeris& ephemeris, SkyTexts& texts) {
-    JulianDay phase = 0;
-    PhaseKind kind = PhaseKind::NewMoon;
-    for (int step = 1; step <= MaxPhaseSearchSteps; ++step) {
-        NextPrincipalPhase(ephemeris.MidnightJulianDay - PhaseSearchStepDays * step, phase, kind);
-        if (kind == PhaseKind::NewMoon) {
-            break;
-        }
-    }
+void ComputePhaseList(const Settings& settings, const ClockState& clock, DailyEphemeris& ephemeris,
+                      SkyTexts& texts) {
+    const double newMoon = LastNewMoonQuarter(ephemeris.MidnightJulianDay);
     for (int i = 0; i < PhaseListLineCount; ++i) {
-        if (i > 0) {
-            NextPrincipalPhase(phase + NextPhaseSearchDays, phase, kind);
+        const JulianDay phase = PrincipalPhaseAt(newMoon + i);
+        if (i == 0) {
+            ephemeris.LunationStart = phase;
+        } else if (i == PhaseListLineCount - 1) {
+            ephemeris.LunationEnd = phase;
         }
         char* line = texts.PhaseListLines[i];
-        const size_t named = static_cast<size_t>(
-            std::snprintf(line, PhaseListLineCapacity, "%s ", NamesOf(kind).List));
+        const size_t named = static_cast<size_t>(std::snprintf(
+            line, PhaseListLineCapacity, "%s ", NamesOf(PhaseKindOf(newMoon + i)).List));
         FormatPhaseMoment(settings, clock.UtOffsetHours, phase, line + named,
                           PhaseListLineCapacity - named);
     }

@@ -56,11 +56,12 @@ void FormatMoonEventLines(const Settings& settings, const DailyEphemeris& epheme
 void FormatNextPhase(const Settings& settings, const ClockState& clock,
                      const DailyEphemeris& ephemeris, SkyTexts& texts);
 
-// Writes PhaseListLines: a recent New Moon (the first principal phase at or after local
-// midnight less 8, 16, 24... days that is a New Moon) and the four principal phases after
-// it, each as "Full Moon     on 05/24/94 at  7:39pm" (local date and time).
-void ComputePhaseList(const Settings& settings, const ClockState& clock,
-                      const DailyEphemeris& ephemeris, SkyTexts& texts);
+// Writes PhaseListLines: the New Moon that began the lunation in progress at local midnight
+// and the four principal phases after it, each as "Full Moon     on 05/24/94 at  7:39pm"
+// (local date and time), and LunationStart and LunationEnd: the first and the last of the
+// five, the two New Moons.
+void ComputePhaseList(const Settings& settings, const ClockState& clock, DailyEphemeris& ephemeris,
+                      SkyTexts& texts);
 
 // The daily Moon computation: ComputeMoonEvents, FormatMoonEventLines, FormatNextPhase,
 // ComputePhaseList and finally ClassifyMoonAge (MoonAgeIndex, PhaseNameText, VisibilityText).

@@ -254,6 +254,7 @@ void DescribeMoonNow(const Settings& settings, const ClockState& clock,
     std::snprintf(texts.MoonStateText, sizeof texts.MoonStateText, "%s", MoonStateTexts[state]);
 
     MoonIllumination(instant, ephemeris.MoonFraction, ephemeris.OrbitPosition);
+    ephemeris.MoonAgeDays = MoonAgeAt(ephemeris, instant);
     std::snprintf(texts.WaxWaneText, sizeof texts.WaxWaneText, "%s",
                   ephemeris.OrbitPosition > FullMoonElongation ? "Waning" : "Waxing");
 }

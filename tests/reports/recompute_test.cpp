@@ -88,9 +88,12 @@ TEST(DescribeSkyNow, TellsWhereTheSunAndTheMoonAre) {
     EXPECT_STREQ(noon.Texts.MoonStateText, "Moon can be seen later.");
     EXPECT_STREQ(noon.Texts.WaxWaneText, "Waxing");
     EXPECT_NEAR(noon.Ephemeris.MoonFraction, 0.9965, 0.001);
-    // Nine hours before Full Moon (14.77 days of a mean lunation).
-    EXPECT_EQ(std::string(noon.Texts.MoonAgeText).rfind("14 days, ", 0), 0u)
-        << noon.Texts.MoonAgeText;
+    // The age counts from the New Moon of 6 June 2024, 12:38 UT (the almanacs), which the
+    // phase list shows: 15 days, 3 hours and 22 minutes before 16:00 UT on 21 June.
+    EXPECT_STREQ(noon.Texts.PhaseListLines[0], "New Moon      on 06/06/24 at  8:40am");
+    const std::string age = noon.Texts.MoonAgeText;
+    ASSERT_EQ(age.rfind("15 days, 3 hours, ", 0), 0u) << age;
+    EXPECT_NEAR(std::atoi(age.c_str() + 18), 22, 3) << age;
 
     // At 23:30 the Moon's centre stands 15.27 degrees high, seen from the Earth's centre (the
     // report leaves out the parallax), plus 0.06 degrees of refraction, at azimuth 156.46.
@@ -103,4 +106,8 @@ TEST(DescribeSkyNow, TellsWhereTheSunAndTheMoonAre) {
     EXPECT_NEAR(night.Ephemeris.MoonAltitudeNow, 15.33, 0.05);
     EXPECT_NEAR(night.Ephemeris.MoonAzimuthNow, 156.46, 0.05);
     EXPECT_STREQ(night.Texts.WaxWaneText, "Waning");
+
+    // At 22:30 the age agrees with the New Moon the page lists.
+    const std::string age2230 = SolsticeDay(22.5).Texts.MoonAgeText;
+    EXPECT_EQ(age2230, "15 days, 13 hours, 50 minutes");
 }
