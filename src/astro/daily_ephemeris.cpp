@@ -59,7 +59,7 @@ DayEvents ComputeDayEvents(const Settings& settings, const ClockState& clock,
 void ComputeDayBasics(const ClockState& clock, const ObserverLocation& location,
                       DailyEphemeris& ephemeris) {
     ephemeris.HorizonDip = HorizonDipDegrees(location.AltitudeFeet);
-    ephemeris.DateJulianDay = JulianDayFromDate(clock.Year, clock.Month, clock.Day, 0);
+    ephemeris.DateJulianDay = JulianDayFromCivilDate(clock.Year, clock.Month, clock.Day);
     ephemeris.MidnightJulianDay = ephemeris.DateJulianDay + clock.UtOffsetHours / HoursPerDay;
 }
 

@@ -17,7 +17,7 @@
 inline constexpr double SecondInDays = 0.000011574074074074073;
 
 struct DailyEphemeris {
-    JulianDay DateJulianDay;     // the local date at 0 h taken as a UT date (ends in .5)
+    JulianDay DateJulianDay;     // the local (proleptic Gregorian) date at 0 h as a UT date
     JulianDay MidnightJulianDay; // UT instant of local midnight
     double HorizonDip;           // dip of the horizon for the observer's altitude, <= 0
     double SiderealDegrees;      // 15 x apparent sidereal hours of the last computation

@@ -50,6 +50,9 @@ int main(int argc, char** argv) {
     }
     FixClockAt(moment);
 
+    if (report.Csv && !CsvDaysFit(moment, report.Days)) {
+        return Fail("--days " + std::to_string(report.Days) + " would run past 9999-12-31");
+    }
     bool written = false;
     if (report.Csv) {
         written = WriteCsvReport(iniPath.c_str(), moment, report.Days, stdout);

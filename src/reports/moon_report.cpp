@@ -35,18 +35,20 @@ const PhaseNames& NamesOf(PhaseKind kind) {
     return PhaseNamesOfKind[static_cast<int>(kind)];
 }
 
-// "on 05/10/94 at  3:07pm": the local date and the local time to the minute of a phase
-// instant (UT Julian day), utOffsetHours being the hours to add to local time to get UT.
+// "on 05/10/94 at  3:07pm": the local date (in the calendar of the clock) and the local time
+// to the minute of a phase instant (UT Julian day), utOffsetHours being the hours to add to local
+// time to get UT.
 void FormatPhaseMoment(const Settings& settings, double utOffsetHours, JulianDay phase, char* text,
                        size_t capacity) {
-    int16_t year = 0;
-    int16_t month = 0;
-    int16_t day = 0;
+    int year = 0;
+    int month = 0;
+    int day = 0;
     double hours = 0;
-    DateFromJulianDay(phase - utOffsetHours / HoursPerDay + PhaseRoundingDays, year, month, day,
-                      hours);
+    CivilDateFromJulianDay(phase - utOffsetHours / HoursPerDay + PhaseRoundingDays, year, month,
+                           day, hours);
     char date[DateTextCapacity];
-    FormatDate(month, day, year, date, sizeof date);
+    FormatDate(static_cast<int16_t>(month), static_cast<int16_t>(day), static_cast<int16_t>(year),
+               date, sizeof date);
     char time[ClockTimeCapacity];
     FormatShortTime(settings, hours, time, sizeof time);
     std::snprintf(text, capacity, "on %s at %s", date, time);

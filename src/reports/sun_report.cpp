@@ -287,8 +287,8 @@ void FormatDaylightChange(const DailyEphemeris& ephemeris, char* text, size_t ca
 
 } // namespace
 
-void ComputeSunDay(const Settings& settings, const ClockState& clock,
-                   const ObserverLocation& location, DailyEphemeris& ephemeris, SkyTexts& texts) {
+void ComputeSunEvents(const Settings& settings, const ClockState& clock,
+                      const ObserverLocation& location, DailyEphemeris& ephemeris) {
     const DayEvents day = ComputeDayEvents(settings, clock, location, RunEvents::Sun, ephemeris);
     const DayEvents twilight =
         ComputeDayEvents(settings, clock, location, RunEvents::Twilight, ephemeris);
@@ -305,7 +305,11 @@ void ComputeSunDay(const Settings& settings, const ClockState& clock,
     ephemeris.SunSetAfterRise = day.SetAfterRise;
     ephemeris.TwilightStart = twilight.Rise;
     ephemeris.TwilightEnd = twilight.Set;
+}
 
+void ComputeSunDay(const Settings& settings, const ClockState& clock,
+                   const ObserverLocation& location, DailyEphemeris& ephemeris, SkyTexts& texts) {
+    ComputeSunEvents(settings, clock, location, ephemeris);
     FormatTwilightLength(
         EveningSunset(ephemeris), TwilightEndAfterSunset(settings, clock, location, ephemeris),
         ephemeris.TwilightEnd, texts.TwilightDurationText, sizeof texts.TwilightDurationText);
