@@ -13,6 +13,9 @@
 #include "settings/settings.h"
 #include "timekeeping/clock_state.h"
 
+// A lunation's principal phases from its New Moon to the next one.
+inline constexpr int LunationPhaseCount = 5;
+
 // One second of time in days, for the horizon obstructions LLEastOb and LLWestOb.
 inline constexpr double SecondInDays = 0.000011574074074074073;
 
@@ -42,8 +45,10 @@ struct DailyEphemeris {
     double OrbitPosition; // the Moon's elongation in longitude, 0..360 degrees
     JulianDay NextPhaseJulianDay;
     int16_t NextPhaseKind; // a PhaseKind
-    // The New Moon that began the lunation in progress at local midnight and the next one.
-    JulianDay LunationStart, LunationEnd;
+    // The principal phases from the New Moon that began the lunation in progress at local
+    // midnight to the next New Moon (UT), and the number of the first (see PrincipalPhaseAt).
+    JulianDay LunationPhases[LunationPhaseCount];
+    double LunationQuarter;
     double MoonAgeDays; // since the last New Moon, at the moment of the last description
 
     // The solver's runs of the days around the current one, kept for the next day's work.
@@ -73,6 +78,15 @@ DayEvents ComputeDayEvents(const Settings& settings, const ClockState& clock,
 // DateJulianDay and MidnightJulianDay from the local date and UtOffsetHours.
 void ComputeDayBasics(const ClockState& clock, const ObserverLocation& location,
                       DailyEphemeris& ephemeris);
+
+// Makes LunationPhases and LunationQuarter those of the lunation in progress at local
+// midnight (ComputeDayBasics first); they are computed only when the day is in another
+// lunation than the one they hold.
+void UpdateLunation(DailyEphemeris& ephemeris);
+
+// Writes NextPhaseJulianDay and NextPhaseKind: the first principal phase from local midnight
+// on (UpdateLunation first).
+void FindNextPhase(DailyEphemeris& ephemeris);
 
 // Writes PrevSunRise (plus LLEastOb seconds) and PrevSunSet (minus LLWestOb seconds): the
 // previous local day's sunrise and the sunset that ends its daylight, as fractions of that

@@ -11,8 +11,8 @@
 // Rows of the age tables: ages 0 to 29 whole days.
 inline constexpr int MoonAgeRows = 30;
 
-// The Moon's age in days at a UT instant from the New Moons around the day (LunationStart
-// and LunationEnd of ComputePhaseList): the time since the last of them at or before it.
+// The Moon's age in days at a UT instant from the New Moons around the day (LunationPhases):
+// the time since the last of them at or before it.
 double MoonAgeAt(const DailyEphemeris& ephemeris, JulianDay instant);
 
 // Writes MoonAgeText from MoonAgeDays: "12 days, 5 hours, 3 minutes" (empty at New Moon).

@@ -3,13 +3,12 @@
 // principal phases around it and their texts.
 #include "reports/moon_report.h"
 
-#include <cstdio>
-
 #include "astro/horizon.h"
 #include "astro/moon_phase.h"
 #include "reports/degree_sign.h"
 #include "reports/moon_age.h"
 #include "reports/sky_vocabulary.h"
+#include "reports/text_builder.h"
 #include "reports/time_format.h"
 
 namespace {
@@ -51,7 +50,11 @@ void FormatPhaseMoment(const Settings& settings, double utOffsetHours, JulianDay
                date, sizeof date);
     char time[ClockTimeCapacity];
     FormatShortTime(settings, hours, time, sizeof time);
-    std::snprintf(text, capacity, "on %s at %s", date, time);
+    TextBuilder out = StartText(text, capacity);
+    AppendText(out, "on ");
+    AppendText(out, date);
+    AppendText(out, " at ");
+    AppendText(out, time);
 }
 
 enum class MoonEvent : uint8_t { Rise, Transit, Set };
@@ -68,7 +71,7 @@ constexpr MoonEvent EventsInOrder[][MoonEventLineCount] = {
 struct EventLine {
     const char* Label;
     double Time;
-    const char* AngleFormat;
+    const char* AngleLabel; // before the angle
     double Angle;
     const char* Word;
     const char* Absent;
@@ -79,14 +82,14 @@ EventLine LineOf(MoonEvent event, const DailyEphemeris& ephemeris) {
     case MoonEvent::Rise:
         return {"Moon rise   : ",
                 ephemeris.MoonRise,
-                "  Azi: %5.1f%c %s",
+                "  Azi: ",
                 ephemeris.MoonRiseAzimuth,
                 CompassWord(ephemeris.MoonRiseAzimuth),
                 NoMoonriseText};
     case MoonEvent::Transit:
         return {"Moon transit: ",
                 ephemeris.MoonTransit,
-                "  Alt: %5.1f%c %s",
+                "  Alt: ",
                 ephemeris.MoonTransitAltitude,
                 TransitHeightWord(ephemeris.MoonTransitAltitude),
                 NoMoonTransitText};
@@ -95,25 +98,28 @@ EventLine LineOf(MoonEvent event, const DailyEphemeris& ephemeris) {
     }
     return {"Moon set    : ",
             ephemeris.MoonSet,
-            "  Azi: %5.1f%c %s",
+            "  Azi: ",
             ephemeris.MoonSetAzimuth,
             CompassWord(ephemeris.MoonSetAzimuth),
             NoMoonsetText};
 }
 
 void FormatEventLine(const Settings& settings, const EventLine& line, char* text, size_t capacity) {
+    TextBuilder out = StartText(text, capacity);
+    AppendText(out, line.Label);
     if (!MoonEventHappens(line.Time)) {
-        std::snprintf(text, capacity, "%s%s", line.Label, line.Absent);
+        AppendText(out, line.Absent);
         return;
     }
     char time[ClockTimeCapacity];
     ClockParts parts{};
     FormatLongTime(settings, HoursPerDay * line.Time, time, sizeof time, parts);
-    const int timed = std::snprintf(text, capacity, "%s%s", line.Label, time);
-    if (timed >= 0 && static_cast<size_t>(timed) < capacity) {
-        std::snprintf(text + timed, capacity - static_cast<size_t>(timed), line.AngleFormat,
-                      line.Angle, DegreeSign, line.Word);
-    }
+    AppendText(out, time);
+    AppendText(out, line.AngleLabel); // "  Azi: %5.1f%c %s"
+    AppendFixed(out, line.Angle, 1, 5);
+    const char degree[] = {DegreeSign, ' ', '\0'};
+    AppendText(out, degree);
+    AppendText(out, line.Word);
 }
 
 } // namespace
@@ -143,9 +149,8 @@ void ComputeMoonEvents(const Settings& settings, const ClockState& clock,
     const DayEvents day = ComputeDayEvents(settings, clock, location, RunEvents::Moon, ephemeris);
     MoonIllumination(ephemeris.MidnightJulianDay + clock.DayFraction, ephemeris.MoonFraction,
                      ephemeris.OrbitPosition);
-    PhaseKind kind = PhaseKind::NewMoon;
-    NextPrincipalPhase(ephemeris.MidnightJulianDay, ephemeris.NextPhaseJulianDay, kind);
-    ephemeris.NextPhaseKind = static_cast<int16_t>(kind);
+    UpdateLunation(ephemeris);
+    FindNextPhase(ephemeris);
 
     ephemeris.MoonRiseAzimuth = day.RiseAzimuth;
     ephemeris.MoonTransitAltitude = ApplyRefraction(day.TransitAltitude, settings.LLAtRefrac != 0);
@@ -172,27 +177,23 @@ void FormatMoonEventLines(const Settings& settings, const DailyEphemeris& epheme
 
 void FormatNextPhase(const Settings& settings, const ClockState& clock,
                      const DailyEphemeris& ephemeris, SkyTexts& texts) {
-    std::snprintf(texts.NextPhaseNameText, sizeof texts.NextPhaseNameText, "%s",
-                  NamesOf(static_cast<PhaseKind>(ephemeris.NextPhaseKind)).Next);
+    CopyText(texts.NextPhaseNameText, sizeof texts.NextPhaseNameText,
+             NamesOf(static_cast<PhaseKind>(ephemeris.NextPhaseKind)).Next);
     FormatPhaseMoment(settings, clock.UtOffsetHours, ephemeris.NextPhaseJulianDay,
                       texts.NextPhaseWhenText, sizeof texts.NextPhaseWhenText);
 }
 
 void ComputePhaseList(const Settings& settings, const ClockState& clock, DailyEphemeris& ephemeris,
                       SkyTexts& texts) {
-    const double newMoon = LastNewMoonQuarter(ephemeris.MidnightJulianDay);
+    UpdateLunation(ephemeris);
     for (int i = 0; i < PhaseListLineCount; ++i) {
-        const JulianDay phase = PrincipalPhaseAt(newMoon + i);
-        if (i == 0) {
-            ephemeris.LunationStart = phase;
-        } else if (i == PhaseListLineCount - 1) {
-            ephemeris.LunationEnd = phase;
-        }
         char* line = texts.PhaseListLines[i];
-        const size_t named = static_cast<size_t>(std::snprintf(
-            line, PhaseListLineCapacity, "%s ", NamesOf(PhaseKindOf(newMoon + i)).List));
-        FormatPhaseMoment(settings, clock.UtOffsetHours, phase, line + named,
-                          PhaseListLineCapacity - named);
+        const PhaseKind kind = PhaseKindOf(ephemeris.LunationQuarter + i);
+        TextBuilder out = StartText(line, PhaseListLineCapacity);
+        AppendText(out, NamesOf(kind).List);
+        AppendText(out, " ");
+        FormatPhaseMoment(settings, clock.UtOffsetHours, ephemeris.LunationPhases[i],
+                          line + out.Length, PhaseListLineCapacity - out.Length);
     }
 }
 

@@ -37,8 +37,9 @@ uint8_t MoonEventOrderOf(double rise, double transit, double set);
 // solver runs of the previous, the same and the next day: writes MoonRise (plus LLEastOb
 // seconds), MoonTransit, MoonSet (minus LLWestOb seconds), MoonEventOrder, MoonRiseAzimuth,
 // MoonSetAzimuth, MoonTransitAltitude (refracted when LLAtRefrac is set), MoonFraction and
-// OrbitPosition at the local time of day DayFraction, and NextPhaseJulianDay and
-// NextPhaseKind: the first principal phase from local midnight on. Writes no text.
+// OrbitPosition at the local time of day DayFraction, LunationPhases (UpdateLunation), and
+// NextPhaseJulianDay and NextPhaseKind: the first principal phase from local midnight on.
+// Writes no text.
 void ComputeMoonEvents(const Settings& settings, const ClockState& clock,
                        const ObserverLocation& location, DailyEphemeris& ephemeris);
 
@@ -58,8 +59,7 @@ void FormatNextPhase(const Settings& settings, const ClockState& clock,
 
 // Writes PhaseListLines: the New Moon that began the lunation in progress at local midnight
 // and the four principal phases after it, each as "Full Moon     on 05/24/94 at  7:39pm"
-// (local date and time), and LunationStart and LunationEnd: the first and the last of the
-// five, the two New Moons.
+// (local date and time), from LunationPhases (UpdateLunation).
 void ComputePhaseList(const Settings& settings, const ClockState& clock, DailyEphemeris& ephemeris,
                       SkyTexts& texts);
 

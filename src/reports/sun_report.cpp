@@ -8,6 +8,7 @@
 #include "astro/sun_position.h"
 #include "reports/durations.h"
 #include "reports/sky_vocabulary.h"
+#include "reports/text_builder.h"
 #include "reports/time_format.h"
 #include "timekeeping/time_units.h"
 
@@ -222,7 +223,7 @@ SunMoment ChooseSunMoment(const DailyEphemeris& ephemeris, double now, bool up) 
 // its fixed sentence.
 void FormatSunSentence(const SunMoment& moment, double now, char* text, size_t capacity) {
     if (moment.Counting == nullptr) {
-        std::snprintf(text, capacity, "%s", moment.Fixed);
+        CopyText(text, capacity, moment.Fixed);
         return;
     }
     const CountingSentence& sentence = *moment.Counting;
@@ -232,7 +233,7 @@ void FormatSunSentence(const SunMoment& moment, double now, char* text, size_t c
     const uint8_t hourCount = DisplayCount(hours);
     const uint8_t minuteCount = DisplayCount(minutesTotal - MinutesPerHour * hours);
     if (hourCount == 0 && minuteCount == 0) {
-        std::snprintf(text, capacity, "%s", sentence.AtEvent);
+        CopyText(text, capacity, sentence.AtEvent);
         return;
     }
     char duration[SentenceCapacity];
@@ -267,7 +268,7 @@ void FormatDaylightChange(const DailyEphemeris& ephemeris, char* text, size_t ca
     const double today = CountedDayLength(ephemeris.SunRise, ephemeris.SunSetAfterRise);
     double yesterday = 0;
     if (!DayLength(ephemeris.PrevSunRise, ephemeris.PrevSunSet, yesterday)) {
-        std::snprintf(text, capacity, "%s", UncountedText);
+        CopyText(text, capacity, UncountedText);
         return;
     }
     const double change = SecondsPerDay * (today - yesterday);
@@ -275,7 +276,7 @@ void FormatDaylightChange(const DailyEphemeris& ephemeris, char* text, size_t ca
     const double seconds = std::trunc(std::fabs(change) - SecondsPerMinute * minutes);
     constexpr double LargestCount = 255;
     if (minutes > LargestCount) {
-        std::snprintf(text, capacity, "%s", UncountedText);
+        CopyText(text, capacity, UncountedText);
         return;
     }
     // Room for the duration after the longer of the two words.
@@ -313,12 +314,12 @@ void ComputeSunDay(const Settings& settings, const ClockState& clock,
     FormatTwilightLength(
         EveningSunset(ephemeris), TwilightEndAfterSunset(settings, clock, location, ephemeris),
         ephemeris.TwilightEnd, texts.TwilightDurationText, sizeof texts.TwilightDurationText);
-    std::snprintf(texts.SunRiseDirectionText, sizeof texts.SunRiseDirectionText, "%s",
-                  CompassWord(ephemeris.SunRiseAzimuth));
-    std::snprintf(texts.SunTransitHeightText, sizeof texts.SunTransitHeightText, "%s",
-                  TransitHeightWord(ephemeris.SunTransitAltitude));
-    std::snprintf(texts.SunSetDirectionText, sizeof texts.SunSetDirectionText, "%s",
-                  CompassWord(ephemeris.SunSetAzimuth));
+    CopyText(texts.SunRiseDirectionText, sizeof texts.SunRiseDirectionText,
+             CompassWord(ephemeris.SunRiseAzimuth));
+    CopyText(texts.SunTransitHeightText, sizeof texts.SunTransitHeightText,
+             TransitHeightWord(ephemeris.SunTransitAltitude));
+    CopyText(texts.SunSetDirectionText, sizeof texts.SunSetDirectionText,
+             CompassWord(ephemeris.SunSetAzimuth));
     FormatShortTime(settings, ClockHours(ephemeris.TwilightStart), texts.TwilightStartText,
                     sizeof texts.TwilightStartText);
     FormatShortTime(settings, ClockHours(ephemeris.TwilightEnd), texts.TwilightEndText,
@@ -355,14 +356,13 @@ void DescribeSunNow(const Settings& settings, const ClockState& clock,
     const SunMoment moment = ChooseSunMoment(ephemeris, now, up);
     texts.SunState = moment.State;
     FormatSunSentence(moment, now, texts.SunSentenceText, sizeof texts.SunSentenceText);
-    std::snprintf(texts.SunStateText, sizeof texts.SunStateText, "%s", SunStateTexts[moment.State]);
+    CopyText(texts.SunStateText, sizeof texts.SunStateText, SunStateTexts[moment.State]);
     if (moment.State != SunUp) {
         texts.SunPositionText[0] = '\0';
         return;
     }
     const bool nearHorizon = HeightIndex(ephemeris.SunAltitudeNow) == 0;
-    std::snprintf(texts.SunTravelText, sizeof texts.SunTravelText, "%s",
-                  nearHorizon ? "" : moment.Travel);
+    CopyText(texts.SunTravelText, sizeof texts.SunTravelText, nearHorizon ? "" : moment.Travel);
     SkyPositionText(ephemeris.SunAzimuthNow, ephemeris.SunAltitudeNow, texts.SunPositionText,
                     sizeof texts.SunPositionText);
     SkyCoordinatesText(ephemeris.SunAzimuthNow, ephemeris.SunAltitudeNow, texts.SunCoordinatesText,
@@ -373,9 +373,8 @@ void ComputeDaylightTexts(const DailyEphemeris& ephemeris, SkyTexts& texts) {
     const Daylight today = DaylightOf(ephemeris.SunRise, ephemeris.SunSetAfterRise);
     if (today != Daylight::Counted) {
         const UncountedDayTexts& uncounted = UncountedDays[static_cast<int>(today)];
-        std::snprintf(texts.DaylightText, sizeof texts.DaylightText, "%s", uncounted.Length);
-        std::snprintf(texts.DaylightChangeText, sizeof texts.DaylightChangeText, "%s",
-                      uncounted.Change);
+        CopyText(texts.DaylightText, sizeof texts.DaylightText, uncounted.Length);
+        CopyText(texts.DaylightChangeText, sizeof texts.DaylightChangeText, uncounted.Change);
         return;
     }
     FormatDaylightLength(ephemeris, texts.DaylightText, sizeof texts.DaylightText);

@@ -23,8 +23,8 @@ TEST(MoonAgeText, DaysHoursAndMinutesOfTheAge) {
 
 TEST(MoonAge, CountsFromTheLastNewMoonBeforeTheMoment) {
     DailyEphemeris ephemeris{};
-    ephemeris.LunationStart = 2460468.0;
-    ephemeris.LunationEnd = 2460497.5;
+    ephemeris.LunationPhases[0] = 2460468.0;
+    ephemeris.LunationPhases[LunationPhaseCount - 1] = 2460497.5;
     EXPECT_DOUBLE_EQ(MoonAgeAt(ephemeris, 2460483.25), 15.25);
     // Past the next New Moon later in the day, the age starts again from it.
     EXPECT_DOUBLE_EQ(MoonAgeAt(ephemeris, 2460497.75), 0.25);

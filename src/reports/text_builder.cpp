@@ -1,0 +1,61 @@
+#include "reports/text_builder.h"
+
+#include <charconv>
+
+namespace {
+
+constexpr size_t NumberCapacity = 64;
+
+// Appends the characters [begin, end) right-aligned in `width`, padded with `pad`.
+void AppendPadded(TextBuilder& builder, const char* begin, const char* end, int width, char pad) {
+    for (long count = width - (end - begin); count > 0; --count) {
+        const char padding[] = {pad, '\0'};
+        AppendText(builder, padding);
+    }
+    for (const char* c = begin; c != end && builder.Length + 1 < builder.Capacity; ++c) {
+        builder.Text[builder.Length++] = *c;
+    }
+    builder.Text[builder.Length] = '\0';
+}
+
+} // namespace
+
+TextBuilder StartText(char* text, size_t capacity) {
+    text[0] = '\0';
+    return {text, capacity, 0};
+}
+
+void AppendText(TextBuilder& builder, const char* text) {
+    while (*text != '\0' && builder.Length + 1 < builder.Capacity) {
+        builder.Text[builder.Length++] = *text++;
+    }
+    builder.Text[builder.Length] = '\0';
+}
+
+void AppendWhole(TextBuilder& builder, long value, int width, char pad) {
+    char digits[NumberCapacity];
+    char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    if (value < 0 && pad == '0') {
+        // "%05d" puts the sign before the zeros.
+        AppendText(builder, "-");
+        AppendPadded(builder, digits + 1, end, width - 1, pad);
+        return;
+    }
+    AppendPadded(builder, digits, end, width, pad);
+}
+
+void AppendFixed(TextBuilder& builder, double value, int decimals, int width) {
+    char digits[NumberCapacity];
+    const std::to_chars_result written =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+    if (written.ec != std::errc{}) {
+        AppendText(builder, "?");
+        return;
+    }
+    AppendPadded(builder, digits, written.ptr, width, ' ');
+}
+
+void CopyText(char* field, size_t capacity, const char* text) {
+    TextBuilder builder = StartText(field, capacity);
+    AppendText(builder, text);
+}
