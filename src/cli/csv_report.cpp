@@ -1,6 +1,5 @@
 #include "cli/csv_report.h"
 
-#include <charconv>
 #include <cmath>
 #include <initializer_list>
 
@@ -9,6 +8,7 @@
 #include "platform/clock_source.h"
 #include "reports/moon_report.h"
 #include "reports/sun_report.h"
+#include "reports/text_builder.h"
 #include "settings/settings_file.h"
 #include "timekeeping/local_clock.h"
 #include "timekeeping/zone_and_summer_time.h"
@@ -57,69 +57,54 @@ void ComputeRow(SkySession& session) {
     ComputeMoonEvents(session.UserSettings, session.Clock, session.Location, session.Ephemeris);
 }
 
-// A CSV row being written: numbers are appended with std::to_chars.
-struct RowText {
-    char Text[512];
-    char* End = Text;
+// A CSV row has room for its twenty cells.
+constexpr size_t RowCapacity = 512;
 
-    void Append(const char* text) {
-        while (*text != '\0') {
-            *End++ = *text++;
-        }
+// A cell with a number of the given decimals.
+void AppendCell(TextBuilder& row, double value, int decimals) {
+    AppendText(row, ",");
+    AppendFixed(row, value, decimals);
+}
+
+// An event time: the day fraction, the marker of a body below (-99) or above (99) the event
+// altitude all day, or an empty cell for an event that falls on other days.
+void AppendTimeCell(TextBuilder& row, double dayFraction) {
+    if (dayFraction == NoEventTodayMarker) {
+        AppendText(row, ",");
+        return;
     }
-    void Append(double value, int decimals) {
-        *End++ = ',';
-        End = std::to_chars(End, Text + sizeof Text, value, std::chars_format::fixed, decimals).ptr;
-    }
-    void Append(long value, int width = 0) {
-        char digits[24];
-        char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        for (long pad = width - (end - digits); pad > 0; --pad) {
-            *End++ = '0';
-        }
-        for (const char* d = digits; d != end; ++d) {
-            *End++ = *d;
-        }
-    }
-    // An event time: the day fraction, the marker of a body below (-99) or above (99) the
-    // event altitude all day, or an empty cell for an event that falls on other days.
-    void AppendTime(double dayFraction) {
-        if (dayFraction == NoEventTodayMarker) {
-            *End++ = ',';
-            return;
-        }
-        Append(dayFraction, 6);
-    }
-};
+    AppendCell(row, dayFraction, 6);
+}
 
 void WriteRow(const ClockState& clock, const DailyEphemeris& e, std::FILE* out) {
-    RowText row;
-    row.Append(long{clock.Year}, 4);
-    row.Append("-");
-    row.Append(long{clock.Month}, 2);
-    row.Append("-");
-    row.Append(long{clock.Day}, 2);
+    char text[RowCapacity];
+    TextBuilder row = StartText(text, sizeof text);
+    AppendWhole(row, clock.Year, 4, '0');
+    AppendText(row, "-");
+    AppendWhole(row, clock.Month, 2, '0');
+    AppendText(row, "-");
+    AppendWhole(row, clock.Day, 2, '0');
     for (const double time : {e.TwilightStart, e.SunRise, e.SunTransit, e.SunSet, e.TwilightEnd}) {
-        row.AppendTime(time);
+        AppendTimeCell(row, time);
     }
     for (const double angle : {e.SunRiseAzimuth, e.SunTransitAltitude, e.SunSetAzimuth}) {
-        row.Append(angle, 4);
+        AppendCell(row, angle, 4);
     }
     for (const double time : {e.MoonRise, e.MoonTransit, e.MoonSet}) {
-        row.AppendTime(time);
+        AppendTimeCell(row, time);
     }
-    row.Append(",");
-    row.Append(long{e.MoonEventOrder});
+    AppendText(row, ",");
+    AppendWhole(row, e.MoonEventOrder);
     for (const double angle : {e.MoonRiseAzimuth, e.MoonTransitAltitude, e.MoonSetAzimuth}) {
-        row.Append(angle, 4);
+        AppendCell(row, angle, 4);
     }
-    row.Append(e.MoonFraction, 6);
-    row.Append(e.OrbitPosition, 4);
-    row.Append(e.NextPhaseJulianDay, 6);
-    row.Append(",");
-    row.Append(long{e.NextPhaseKind});
-    row.Append("\n");
-    std::fwrite(row.Text, 1, static_cast<size_t>(row.End - row.Text), out);
+    AppendCell(row, e.MoonFraction, 6);
+    AppendCell(row, e.OrbitPosition, 4);
+    AppendCell(row, e.NextPhaseJulianDay, 6);
+    AppendText(row, ",");
+    AppendWhole(row, e.NextPhaseKind);
+    AppendText(row, "\n");
+    std::fwrite(row.Text, 1, row.Length, out);
 }
 
 } // namespace

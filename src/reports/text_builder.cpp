@@ -1,6 +1,7 @@
 #include "reports/text_builder.h"
 
 #include <charconv>
+#include <cstring>
 
 namespace {
 
@@ -8,9 +9,9 @@ constexpr size_t NumberCapacity = 64;
 
 // Appends the characters [begin, end) right-aligned in `width`, padded with `pad`.
 void AppendPadded(TextBuilder& builder, const char* begin, const char* end, int width, char pad) {
-    for (long count = width - (end - begin); count > 0; --count) {
-        const char padding[] = {pad, '\0'};
-        AppendText(builder, padding);
+    for (long count = width - (end - begin); count > 0 && builder.Length + 1 < builder.Capacity;
+         --count) {
+        builder.Text[builder.Length++] = pad;
     }
     for (const char* c = begin; c != end && builder.Length + 1 < builder.Capacity; ++c) {
         builder.Text[builder.Length++] = *c;
@@ -26,9 +27,10 @@ TextBuilder StartText(char* text, size_t capacity) {
 }
 
 void AppendText(TextBuilder& builder, const char* text) {
-    while (*text != '\0' && builder.Length + 1 < builder.Capacity) {
-        builder.Text[builder.Length++] = *text++;
-    }
+    const size_t room = builder.Capacity - 1 - builder.Length;
+    const size_t length = strnlen(text, room);
+    std::memcpy(builder.Text + builder.Length, text, length);
+    builder.Length += length;
     builder.Text[builder.Length] = '\0';
 }
 
