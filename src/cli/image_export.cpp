@@ -82,7 +82,8 @@ bool SaveClientArea(const std::string& path, Picture picture, const PictureGrid&
         }
         WindowState state{}; // nothing drawn yet: the whole client area is painted
         PaintClientArea(context, client, picture != Picture::Page, settings, session.Location,
-                        clock, ephemeris, session.Texts, objects, state);
+                        SeesSouthernMoon(session.Desktop, session.Location), clock, ephemeris,
+                        session.Texts, objects, state);
     });
     DeleteDrawingObjects(nullptr, objects);
     if (!saved) {

@@ -4,12 +4,14 @@
 
 #include "astro/daily_ephemeris.h"
 #include "reports/sky_texts.h"
+#include "settings/desktop_options.h"
 #include "settings/icon_title.h"
 #include "settings/settings.h"
 #include "timekeeping/clock_state.h"
 
 struct SkySession {
     Settings UserSettings;
+    DesktopOptions Desktop;
     ObserverLocation Location;
     ClockState Clock;
     DailyEphemeris Ephemeris;
@@ -20,5 +22,6 @@ struct SkySession {
 // As the program starts and shows its page, at the moment the clock source gives (the
 // system clock, or the moment it is fixed at): ReadClock, LoadSettings from iniPath (which
 // is only read), ScanIconTitle, ApplyZoneAndSummerTime, RecomputeDay, the current-state
-// texts, FormatMoonAge and the icon title's expansion (no window exists to set it on).
+// texts, FormatMoonAge and the icon title's expansion (no window exists to set it on); the
+// desktop options (the Moon's view) are read from the same file.
 void RunStartupSequence(const char* iniPath, SkySession& session);

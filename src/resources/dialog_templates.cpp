@@ -5,12 +5,13 @@
 
 #include "resources/about_box_template.h"
 #include "resources/clock_template.h"
+#include "resources/notifications_template.h"
 #include "resources/sun_moon_template.h"
 
 namespace {
 
 constexpr const DialogTemplate* ProgramDialogs[] = {&AboutBoxTemplate, &ClockTemplate,
-                                                    &SunMoonTemplate};
+                                                    &SunMoonTemplate, &NotificationsTemplate};
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "dialogs/clock_options_dialog.h"
 #include "dialogs/general_options_dialog.h"
 #include "dialogs/location_dialog.h"
+#include "dialogs/notifications_dialog.h"
 
 void OpenGeneralOptions(Application& app) {
     RunGeneralOptionsDialog(app);
@@ -14,4 +15,8 @@ void OpenClockOptions(Application& app) {
 
 void OpenLocationOptions(Application& app) {
     RunLocationDialog(app);
+}
+
+void OpenNotificationOptions(Application& app) {
+    RunNotificationsDialog(app);
 }

@@ -11,6 +11,8 @@ void OpenGeneralOptions(Application& app);
 void OpenClockOptions(Application& app);
 // "&Your Location": the location dialog "SUNMOON".
 void OpenLocationOptions(Application& app);
+// "&Notifications and view...": the dialog "NOTIFY".
+void OpenNotificationOptions(Application& app);
 
 struct DialogCommand {
     unsigned Id;                    // the system menu command
@@ -22,4 +24,5 @@ inline constexpr DialogCommand DialogCommands[] = {
     {GeneralOptionsCommand, OpenGeneralOptions},
     {ClockOptionsCommand, OpenClockOptions},
     {LocationCommand, OpenLocationOptions},
+    {NotificationsCommand, OpenNotificationOptions},
 };

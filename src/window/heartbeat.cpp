@@ -11,6 +11,7 @@
 #include "timekeeping/day_segment.h"
 #include "timekeeping/local_clock.h"
 #include "timekeeping/zone_and_summer_time.h"
+#include "window/announcer.h"
 
 namespace {
 
@@ -81,4 +82,5 @@ void ClockTick(Application& app) {
         FormatMoonAge(app.Ephemeris, app.Texts);
         ForgetDrawnPage(window);
     }
+    AnnounceDueEvents(app);
 }

@@ -33,5 +33,5 @@ void ForgetDrawnPage(WindowState& window);
 // minutes after local midnight the zone, summer time, date names and the whole day again; the
 // icon title; the clock hands; the day segment; the repaint; and while restored, at second
 // 59 of each minute, the Sun now and the Moon's age, with the whole page drawn again at the
-// next paint.
+// next paint; last, the sky events due now are announced on the desktop.
 void ClockTick(Application& app);

@@ -92,7 +92,7 @@ Fill ChooseBackground(HDC context, bool minimized, const Settings& settings,
 } // namespace
 
 void PaintClientArea(HDC context, const RECT& client, bool minimized, const Settings& settings,
-                     const ObserverLocation& location, const ClockState& clock,
+                     const ObserverLocation& location, bool southernView, const ClockState& clock,
                      const DailyEphemeris& ephemeris, const SkyTexts& texts,
                      DrawingObjects& objects, WindowState& state) {
     const bool backgroundDrawn = minimized || !state.PageDrawn;
@@ -111,7 +111,7 @@ void PaintClientArea(HDC context, const RECT& client, bool minimized, const Sett
             DrawClockFace(context, settings, objects);
         }
         if (settings.ClkOnlyClock == 0) {
-            DrawMoonPicture(context, settings, ephemeris.OrbitPosition, objects);
+            DrawMoonPicture(context, settings, ephemeris.OrbitPosition, southernView, objects);
         }
     }
     if (!minimized) {
@@ -126,8 +126,8 @@ void PaintClientArea(HDC context, const RECT& client, bool minimized, const Sett
 }
 
 void PaintWindow(HWND window, const Settings& settings, const ObserverLocation& location,
-                 const ClockState& clock, const DailyEphemeris& ephemeris, const SkyTexts& texts,
-                 DrawingObjects& objects, WindowState& state) {
+                 bool southernView, const ClockState& clock, const DailyEphemeris& ephemeris,
+                 const SkyTexts& texts, DrawingObjects& objects, WindowState& state) {
     PAINTSTRUCT paint;
     const HDC context = BeginPaint(window, &paint);
     if (context == nullptr) {
@@ -139,7 +139,7 @@ void PaintWindow(HWND window, const Settings& settings, const ObserverLocation& 
     }
     RECT client;
     GetClientRect(window, &client);
-    PaintClientArea(context, client, minimized, settings, location, clock, ephemeris, texts,
-                    objects, state);
+    PaintClientArea(context, client, minimized, settings, location, southernView, clock, ephemeris,
+                    texts, objects, state);
     EndPaint(window, &paint);
 }

@@ -19,16 +19,16 @@
 // painting. Reads the clock (DayFraction and the hand points), the day's Sun times and the
 // Moon's OrbitPosition, the Moon state and the page texts; may change objects.SkyLevel and
 // then rebuild the drawing objects; sets state.PageDrawn and state.LayerDrawn for what it
-// drew.
+// drew. With southernView the Moon is drawn as seen from the southern hemisphere.
 void PaintWindow(HWND window, const Settings& settings, const ObserverLocation& location,
-                 const ClockState& clock, const DailyEphemeris& ephemeris, const SkyTexts& texts,
-                 DrawingObjects& objects, WindowState& state);
+                 bool southernView, const ClockState& clock, const DailyEphemeris& ephemeris,
+                 const SkyTexts& texts, DrawingObjects& objects, WindowState& state);
 
 // Paints a client area of the given rectangle (pixels, origin at its top-left) into an open
 // paint context, as the minimized icon or as the restored page; PaintWindow's work after
 // the erase, for a context that is not a window's (an image to be saved). A minimized
 // picture shows what the context held where nothing is drawn.
 void PaintClientArea(HDC context, const RECT& client, bool minimized, const Settings& settings,
-                     const ObserverLocation& location, const ClockState& clock,
+                     const ObserverLocation& location, bool southernView, const ClockState& clock,
                      const DailyEphemeris& ephemeris, const SkyTexts& texts,
                      DrawingObjects& objects, WindowState& state);

@@ -8,6 +8,7 @@
 #include "platform/message_loop.h"
 #include "platform/window.h"
 #include "reports/recompute.h"
+#include "settings/desktop_options.h"
 #include "settings/ini_path.h"
 #include "timekeeping/local_clock.h"
 #include "timekeeping/zone_and_summer_time.h"
@@ -52,6 +53,8 @@ bool StartApplication(Application& app, HINSTANCE instance, HINSTANCE previousIn
     window.IniPath = BuildIniPath(WorkingDirectory());
     ReadClock(clock);
     RunStartupSettings(app);
+    LoadDesktopOptions(app.Desktop, window.IniPath.c_str());
+    LoadAnnouncedEvents(app.Announced, window.IniPath.c_str());
     ApplyZoneAndSummerTime(app.UserSettings, clock);
 
     CreateMainWindow(app);

@@ -5,10 +5,11 @@
 
 namespace {
 
-enum class MenuEditKind { Insert, Delete, Relabel };
+enum class MenuEditKind { Insert, InsertBefore, Delete, Relabel };
 
-// One edit at a position counted from 0 at the top of the menu as it stands at that moment;
-// a null text inserts a separator.
+// One edit at a position counted from 0 at the top of the menu as it stands at that moment
+// (InsertBefore: in front of the item whose command is Position); a null text inserts a
+// separator.
 struct MenuEdit {
     MenuEditKind Kind;
     unsigned Position;
@@ -29,10 +30,13 @@ constexpr MenuEdit kMenuEdits[] = {
     {MenuEditKind::Insert, 6, HelpCommand, "&Help!!!"},
     {MenuEditKind::Insert, 7, 0, nullptr},
     {MenuEditKind::Insert, 9, 0, nullptr},
+    {MenuEditKind::InsertBefore, HelpCommand, NotificationsCommand, "&Notifications and view..."},
+    {MenuEditKind::InsertBefore, HelpCommand, 0, nullptr},
 };
 
 unsigned ItemFlags(const MenuEdit& edit) {
-    return MF_BYPOSITION | (edit.Text == nullptr ? MF_SEPARATOR : MF_STRING);
+    const unsigned by = edit.Kind == MenuEditKind::InsertBefore ? MF_BYCOMMAND : MF_BYPOSITION;
+    return by | (edit.Text == nullptr ? MF_SEPARATOR : MF_STRING);
 }
 
 } // namespace
@@ -42,6 +46,7 @@ void EditSystemMenu(HWND window) {
     for (const MenuEdit& edit : kMenuEdits) {
         switch (edit.Kind) {
         case MenuEditKind::Insert:
+        case MenuEditKind::InsertBefore:
             InsertMenu(menu, edit.Position, ItemFlags(edit), edit.Id, edit.Text);
             break;
         case MenuEditKind::Delete:

@@ -4,6 +4,7 @@
 #include "platform/timer.h"
 #include "reports/moon_age.h"
 #include "reports/recompute.h"
+#include "settings/desktop_options.h"
 #include "timekeeping/local_clock.h"
 #include "timekeeping/zone_and_summer_time.h"
 #include "window/dialog_commands.h"
@@ -72,8 +73,9 @@ LRESULT HandleMainWindowMessage(Application& app, HWND window, unsigned message,
         EditSystemMenu(window);
         return 0;
     case WM_PAINT:
-        PaintWindow(window, app.UserSettings, app.Location, app.Clock, app.Ephemeris, app.Texts,
-                    app.Drawing, app.Window);
+        PaintWindow(window, app.UserSettings, app.Location,
+                    SeesSouthernMoon(app.Desktop, app.Location), app.Clock, app.Ephemeris,
+                    app.Texts, app.Drawing, app.Window);
         return 0;
     case WM_TIMER:
         ClockTick(app);

@@ -50,8 +50,8 @@ class PaintingTest : public PlatformTest {
         Drawing.SkyLevel = 255;
         Respond = [this](HWND window, unsigned message, WPARAM wParam, LPARAM lParam) {
             if (message == WM_PAINT) {
-                PaintWindow(window, UserSettings, Location, Clock, Ephemeris, Texts, Drawing,
-                            State);
+                PaintWindow(window, UserSettings, Location, SouthernView, Clock, Ephemeris, Texts,
+                            Drawing, State);
                 return LRESULT{0};
             }
             return DefWindowProc(window, message, wParam, lParam);
@@ -114,6 +114,7 @@ class PaintingTest : public PlatformTest {
 
     Settings UserSettings{};
     ObserverLocation Location{};
+    bool SouthernView = false;
     ClockState Clock{};
     DailyEphemeris Ephemeris{};
     SkyTexts Texts{};

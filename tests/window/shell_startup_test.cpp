@@ -78,6 +78,8 @@ TEST_F(ShellStartTest, TheSystemMenuOffersTheAppletsCommands) {
         {nullptr, 0},
         {"C&lock options", 103},
         {nullptr, 0},
+        {"&Notifications and view...", 107},
+        {nullptr, 0},
         {"&Help!!!", 101},
         {nullptr, 0},
         {"S&un and Moon info", SC_RESTORE},

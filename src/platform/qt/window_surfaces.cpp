@@ -338,3 +338,9 @@ IconLayout WindowSurfaces::IconLayoutAt(const PlatformWindow& window, QPoint wan
     return LayOutIcon(wanted, icon_->TitleBoxSize(AnsiToUnicode(window.Title)),
                       AvailableScreenArea());
 }
+
+void WindowSurfaces::ShowTrayMessage(const QString& title, const QString& text, const QIcon& icon) {
+    if (tray_ != nullptr) {
+        tray_->showMessage(title, text, icon);
+    }
+}

@@ -11,6 +11,7 @@
 #include "platform/handles.h"
 #include "platform/qt/icon_layout.h"
 
+class QIcon;
 class QSystemTrayIcon;
 class QMenu;
 struct PlatformWindow;
@@ -108,6 +109,8 @@ class WindowSurfaces {
     RestoredSurface& Restored() { return *restored_; }
     IconSurface& Icon() { return *icon_; }
     bool HasTrayIcon() const { return tray_ != nullptr; }
+    // Shows a message beside the tray icon; nothing without one.
+    void ShowTrayMessage(const QString& title, const QString& text, const QIcon& icon);
 
   private:
     RestoredSurface* restored_;
