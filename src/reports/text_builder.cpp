@@ -1,6 +1,7 @@
 #include "reports/text_builder.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -48,6 +49,39 @@ void AppendWhole(TextBuilder& builder, long value, int width, char pad) {
 
 void AppendFixed(TextBuilder& builder, double value, int decimals, int width) {
     char digits[NumberCapacity];
+    char* end = digits;
+    // The common case by whole numbers: the value scaled to an integer count of its last
+    // decimal. Near a tie between two counts, or for large or undefined values, the exact
+    // conversion decides.
+    constexpr double Powers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    constexpr double LargestScaled = 1e15;
+    constexpr double TieMargin = 1e-3;
+    const double scaled = decimals >= 0 && decimals <= 9 ? std::fabs(value) * Powers[decimals] : -1;
+    const double rounded = std::round(scaled);
+    if (scaled >= 0 && scaled < LargestScaled &&
+        std::fabs(scaled - std::trunc(scaled) - 0.5) > TieMargin) {
+        const auto count = static_cast<long long>(rounded);
+        const auto unit = static_cast<long long>(Powers[decimals]);
+        if (std::signbit(value)) {
+            *end++ = '-'; // also "-0.0", as the formatted print writes it
+        }
+        end = std::to_chars(end, digits + sizeof digits, count / unit).ptr;
+        if (decimals > 0) {
+            *end++ = '.';
+            const long long fraction = count % unit;
+            char fractionDigits[NumberCapacity];
+            char* fractionEnd =
+                std::to_chars(fractionDigits, fractionDigits + sizeof fractionDigits, fraction).ptr;
+            for (long pad = decimals - (fractionEnd - fractionDigits); pad > 0; --pad) {
+                *end++ = '0';
+            }
+            for (const char* d = fractionDigits; d != fractionEnd; ++d) {
+                *end++ = *d;
+            }
+        }
+        AppendPadded(builder, digits, end, width, ' ');
+        return;
+    }
     const std::to_chars_result written =
         std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
     if (written.ec != std::errc{}) {

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -29,6 +31,29 @@ TEST(TextBuilder, WritesWhatTheFormattedPrintWrites) {
         AppendText(out, ":");
         AppendWhole(out, value, 4, '0');
         EXPECT_STREQ(text, expected) << value;
+    }
+}
+
+TEST(TextBuilder, NumbersOfEveryRangeAsTheFormattedPrintRoundsThem) {
+    // Values across the ranges the reports and the CSV write, ties and near-ties included.
+    uint64_t state = 12345;
+    const auto next = [&]() {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(state >> 11) / 9007199254740992.0; // [0, 1)
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const double scale = (i % 4 == 0) ? 1 : (i % 4 == 1) ? 360 : (i % 4 == 2) ? 2.5e6 : 1e-3;
+        double value = (next() - 0.25) * scale;
+        if (i % 7 == 0) {
+            value = std::round(value * 2e4) / 2e4; // ties at the fourth decimal
+        }
+        const int decimals = i % 3 == 0 ? 1 : i % 3 == 1 ? 4 : 6;
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.*f", decimals, value);
+        char text[64];
+        TextBuilder out = StartText(text, sizeof text);
+        AppendFixed(out, value, decimals);
+        ASSERT_STREQ(text, expected) << value << " " << decimals;
     }
 }
 
