@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
+#include "astro/julian_day.h"
 #include "reports/moon_age.h"
 #include "reports/moon_report.h"
 #include "reports/moon_status.h"
@@ -110,4 +112,36 @@ TEST(DescribeSkyNow, TellsWhereTheSunAndTheMoonAre) {
     // At 22:30 the age agrees with the New Moon the page lists.
     const std::string age2230 = SolsticeDay(22.5).Texts.MoonAgeText;
     EXPECT_EQ(age2230, "15 days, 13 hours, 50 minutes");
+}
+
+TEST(RecomputeDay, ConsecutiveDaysGiveWhatEachDayComputedAloneGives) {
+    // The kept solver runs of the days before must change nothing, also when the place
+    // changes between two days.
+    SkyDay warm = DefaultPlaceOn(2024, 6, 1, 4, 12);
+    const ObserverLocation places[] = {warm.Location, {-18.96, 69.65, 0, '\''}};
+    for (int day = 0; day < 60; ++day) {
+        SkyDay cold = DefaultPlaceOn(2024, 6, 1, 4, 12);
+        double hours = 0;
+        DateFromJulianDay(JulianDayFromDate(2024, 6, 1, 0) + day, cold.Clock.Year, cold.Clock.Month,
+                          cold.Clock.Day, hours);
+        cold.Location = warm.Location = places[day / 20 % 2];
+        warm.Clock = cold.Clock;
+        RecomputeDay(warm.UserSettings, warm.Clock, warm.Location, warm.Ephemeris, warm.Texts);
+        RecomputeDay(cold.UserSettings, cold.Clock, cold.Location, cold.Ephemeris, cold.Texts);
+        const DailyEphemeris& w = warm.Ephemeris;
+        const DailyEphemeris& c = cold.Ephemeris;
+        const double warmTimes[] = {
+            w.SunRise,     w.SunSet,     w.SunSetAfterRise,   w.TwilightStart,
+            w.TwilightEnd, w.MoonRise,   w.MoonTransit,       w.MoonSet,
+            w.PrevSunRise, w.PrevSunSet, w.NextPhaseJulianDay};
+        const double coldTimes[] = {
+            c.SunRise,     c.SunSet,     c.SunSetAfterRise,   c.TwilightStart,
+            c.TwilightEnd, c.MoonRise,   c.MoonTransit,       c.MoonSet,
+            c.PrevSunRise, c.PrevSunSet, c.NextPhaseJulianDay};
+        for (size_t i = 0; i < std::size(warmTimes); ++i) {
+            EXPECT_EQ(warmTimes[i], coldTimes[i]) << "day " << day << ", value " << i;
+        }
+        EXPECT_STREQ(warm.Texts.TwilightDurationText, cold.Texts.TwilightDurationText) << day;
+        EXPECT_STREQ(warm.Texts.DaylightChangeText, cold.Texts.DaylightChangeText) << day;
+    }
 }
