@@ -45,9 +45,11 @@ BENCHMARK(BM_RecomputeDayConsecutive)->Unit(benchmark::kMillisecond);
 void BM_CsvDaysLoop(benchmark::State& state) {
     std::FILE* sink = std::fopen("/dev/null", "w");
     constexpr std::time_t FirstMoment = 1718985600; // 2024-06-21 16:00 UT
+    SkySession defaults{};
+    LoadSessionSettings("/nonexistent/TIDEWELL.INI", ReportOptions{}, defaults);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            WriteCsvReport("/nonexistent/TIDEWELL.INI", FirstMoment, DaysPerRun, sink));
+        SkySession session = defaults; // each run starts without the days of the last
+        benchmark::DoNotOptimize(WriteCsvReport(FirstMoment, DaysPerRun, session, sink));
     }
     std::fclose(sink);
     CountDays(state, DaysPerRun);

@@ -45,8 +45,18 @@ DayRunKey DayRunKeyOf(const Settings& settings, const ObserverLocation& location
 }
 
 LocalDay LocalDayOf(const ClockState& clock, const DailyEphemeris& ephemeris, int daysLater) {
-    const JulianDay start = ephemeris.MidnightJulianDay + daysLater;
-    return {ephemeris.DateJulianDay + daysLater, start, start + 1, clock.UtOffsetHours};
+    const JulianDay date = ephemeris.DateJulianDay + daysLater;
+    if (!clock.ClocksChangeToday) {
+        const JulianDay start = ephemeris.MidnightJulianDay + daysLater;
+        return {date, start, start + 1, clock.UtOffsetHours, start + 1, clock.UtOffsetHours};
+    }
+    // The days before keep the offset the day starts with, the days after the new one.
+    const double before = daysLater <= 0 ? clock.DayStartUtOffsetHours : clock.DayEndUtOffsetHours;
+    const double after = daysLater < 0 ? clock.DayStartUtOffsetHours : clock.DayEndUtOffsetHours;
+    const JulianDay start = date + before / HoursPerDay;
+    const JulianDay end = date + 1 + after / HoursPerDay;
+    const JulianDay change = daysLater == 0 ? date + clock.ChangeUtHours / HoursPerDay : end;
+    return {date, start, end, before, change, after};
 }
 
 DayEvents ComputeDayEvents(const Settings& settings, const ClockState& clock,
@@ -61,7 +71,8 @@ void ComputeDayBasics(const ClockState& clock, const ObserverLocation& location,
                       DailyEphemeris& ephemeris) {
     ephemeris.HorizonDip = HorizonDipDegrees(location.AltitudeFeet);
     ephemeris.DateJulianDay = JulianDayFromCivilDate(clock.Year, clock.Month, clock.Day);
-    ephemeris.MidnightJulianDay = ephemeris.DateJulianDay + clock.UtOffsetHours / HoursPerDay;
+    ephemeris.MidnightJulianDay =
+        ephemeris.DateJulianDay + MidnightUtOffsetHours(clock) / HoursPerDay;
 }
 
 void ComputePreviousDaySun(const Settings& settings, const ClockState& clock,

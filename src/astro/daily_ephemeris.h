@@ -55,6 +55,13 @@ struct DailyEphemeris {
     DayRunCache Runs;
 };
 
+// The UT instant of the present moment: the local date and time of day of clock with the
+// offset in force now (ComputeDayBasics first).
+inline JulianDay NowJulianDay(const ClockState& clock, const DailyEphemeris& ephemeris) {
+    constexpr double HoursPerDay = 24;
+    return ephemeris.DateJulianDay + clock.DayFraction + clock.UtOffsetHours / HoursPerDay;
+}
+
 // The twilight altitude the settings select (degrees): civil, nautical or astronomical.
 double TwilightAltitude(const Settings& settings);
 
@@ -64,7 +71,8 @@ DayRunKey DayRunKeyOf(const Settings& settings, const ObserverLocation& location
                       const DailyEphemeris& ephemeris);
 
 // The current local day (ComputeDayBasics first), or with daysLater the one so many days
-// after it.
+// after it, with the offsets of clock: on a day the clocks change, the days before it keep
+// DayStartUtOffsetHours and the days after it DayEndUtOffsetHours.
 LocalDay LocalDayOf(const ClockState& clock, const DailyEphemeris& ephemeris, int daysLater = 0);
 
 // One body's events within the current local day (ComputeDayBasics first), from the
@@ -75,7 +83,8 @@ DayEvents ComputeDayEvents(const Settings& settings, const ClockState& clock,
                            DailyEphemeris& ephemeris, int daysLater = 0);
 
 // Writes HorizonDip (degrees, <= 0) from the observer's altitude in feet, and
-// DateJulianDay and MidnightJulianDay from the local date and UtOffsetHours.
+// DateJulianDay and MidnightJulianDay from the local date and the offset in force at its
+// midnight (DayStartUtOffsetHours on a day the clocks change, else UtOffsetHours).
 void ComputeDayBasics(const ClockState& clock, const ObserverLocation& location,
                       DailyEphemeris& ephemeris);
 

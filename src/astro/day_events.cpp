@@ -6,7 +6,10 @@
 namespace {
 
 constexpr double HoursPerDay = 24;
-constexpr int RunsPerDay = 3; // the previous, the same and the next local day
+// The runs from the previous local midnight, the day's own, one from a day before its end
+// (the same run on a day of 24 hours; on a day of 25 hours it covers the last hour) and the
+// next local midnight's.
+constexpr int RunsPerDay = 4;
 
 // An event one run found, as a UT instant.
 struct Candidate {
@@ -95,7 +98,7 @@ double LocalDayFraction(JulianDay instant, JulianDay date, double utOffsetHours)
 
 DayEvents DayEventsOf(DayRunCache& cache, const DayRunKey& key, RunEvents events,
                       const LocalDay& day, double riseShiftDays, double setShiftDays) {
-    const JulianDay midnights[RunsPerDay] = {day.Start - 1, day.Start, day.End};
+    const JulianDay midnights[RunsPerDay] = {day.Start - 1, day.Start, day.End - 1, day.End};
     Candidate rises[RunsPerDay];
     Candidate transits[RunsPerDay];
     Candidate sets[RunsPerDay];
@@ -113,7 +116,7 @@ DayEvents DayEventsOf(DayRunCache& cache, const DayRunKey& key, RunEvents events
         }
     }
     const auto fraction = [&](JulianDay instant) {
-        return LocalDayFraction(instant, day.Date, day.UtOffsetHours);
+        return LocalDayFraction(instant, day.Date, UtOffsetHoursIn(day, instant));
     };
 
     DayEvents result{};

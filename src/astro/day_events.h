@@ -19,13 +19,23 @@ inline bool HappensInDay(double dayFraction) {
 // Candidates of two runs less than this many days apart are one event found twice.
 inline constexpr double SameEventDays = 0.1;
 
-// One local day: its date and the UT instants at which it begins and ends.
+// One local day: its date, the UT instants at which it begins and ends, and the offsets of
+// its local clock: UtOffsetHours until the instant Change, UtOffsetHoursAfterChange from
+// then on (a day on which the clocks change lasts 23 or 25 hours; on other days Change is
+// End and the two offsets are equal).
 struct LocalDay {
     JulianDay Date;       // the local date at 0 h taken as a UT date (ends in .5)
     JulianDay Start;      // UT of the day's local midnight
     JulianDay End;        // UT of the next local midnight
-    double UtOffsetHours; // hours to add to local clock time to obtain UT
+    double UtOffsetHours; // hours to add to local clock time to obtain UT, from Start
+    JulianDay Change;     // UT of the clocks' change within the day; End when none
+    double UtOffsetHoursAfterChange;
 };
+
+// The offset of the day's local clock in force at a UT instant.
+inline double UtOffsetHoursIn(const LocalDay& day, JulianDay instant) {
+    return instant < day.Change ? day.UtOffsetHours : day.UtOffsetHoursAfterChange;
+}
 
 // The clock time of a UT instant as a fraction of the local day of `date` (the date at 0 h
 // as a UT date), utOffsetHours being the offset in force at that instant: clock hours / 24,

@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+
+#include "platform/time_zone_database.h"
 
 namespace {
 
 constexpr int FirstYear = 1;
 constexpr int LastYear = 9999;
 constexpr int HelpNameWidth = 22;
+constexpr double LatitudeLimit = 90;
+constexpr double LongitudeLimit = 180;
 
 bool IsLeapYear(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -46,6 +51,24 @@ bool ReadDays(const std::string& value, int& days, std::string& error) {
     return true;
 }
 
+// Decimal degrees from -limit to limit ("27.7", "-85.3").
+bool ReadDegrees(const std::string& name, const std::string& value, double limit,
+                 const char* positive, double& degrees, std::string& error) {
+    double parsed = 0;
+    const char* first = value.data() + (value.rfind('+', 0) == 0 ? 1 : 0);
+    const char* last = value.data() + value.size();
+    const auto [end, failure] = std::from_chars(first, last, parsed, std::chars_format::fixed);
+    if (value.empty() || failure != std::errc() || end != last || !(std::fabs(parsed) <= limit)) {
+        char range[16];
+        std::snprintf(range, sizeof range, "%g", limit);
+        error = name + " needs decimal degrees from -" + range + " to " + range + " (" + positive +
+                " positive), not '" + value + "'";
+        return false;
+    }
+    degrees = parsed;
+    return true;
+}
+
 const CliOption* FindOption(const std::vector<CliOption>& options, const std::string& name) {
     const auto found = std::find_if(options.begin(), options.end(),
                                     [&](const CliOption& option) { return option.Name == name; });
@@ -55,12 +78,21 @@ const CliOption* FindOption(const std::vector<CliOption>& options, const std::st
 constexpr const char* HelpIntroduction =
     "Usage: tidewell-info [OPTION]...\n"
     "Prints what Tidewell shows for the settings in TIDEWELL.INI of the working directory\n"
-    "(or the file given with --ini; a missing file gives the defaults, and the file is never\n"
-    "written), at the present moment or at the local date and time given with --at.\n"
+    "(or the file given with --ini, which must exist), at the present moment or at the local\n"
+    "date and time given with --at. Without TIDEWELL.INI the defaults of a first run apply:\n"
+    "the computer's time zone and its principal city where the tz database names one. The\n"
+    "file is never written; --lat, --lon (a place at sea level) and --tz change the place and\n"
+    "the zone for one run.\n"
     "\n"
     "By default the first line is the icon title (the text under Tidewell's icon), followed\n"
     "by the lines of the Sun and Moon information page in their order, exactly as the page\n"
-    "shows them, in UTF-8.\n"
+    "shows them (the long date with the time zone in use), in UTF-8.\n"
+    "\n"
+    "With --days N alone it prints an almanac: the place and the zone, then one line per\n"
+    "local date with the clock times of dawn and dusk (the twilight kind of the settings),\n"
+    "sunrise, sunset, moonrise and moonset, the Moon's illuminated part at noon and the\n"
+    "principal phase of the date with its time. A date on which the clocks change names the\n"
+    "zone in force after the change.\n"
     "\n"
     "With --csv it prints a header line and one row per local date from the date of the\n"
     "moment on (--days rows, 1 without it), each day computed as Tidewell computes it at that\n"
@@ -86,17 +118,23 @@ constexpr const char* HelpIntroduction =
     "  next_phase_jd        Julian day (UT) of the first principal phase from local midnight,\n"
     "                       6 decimals\n"
     "  next_phase_kind      0 New Moon, 1 First Quarter, 2 Full Moon, 3 Last Quarter\n"
+    "  utc_offset_hours     hours from UT of the local clock at that time of day (+2 for\n"
+    "                       CEST, -5 for EST, 5.75 for Nepal)\n"
     "\n"
     "Options:\n";
 
 constexpr const char* HelpClosing =
     "\n"
-    "Exit status: 0 on success, 2 for a bad option, date or settings path (with a one-line\n"
-    "message on standard error).\n";
+    "Exit status: 0 on success, 2 for a bad option, date, place, zone or settings path (with\n"
+    "a one-line message on standard error).\n";
 
 } // namespace
 
 std::vector<CliOption> ReportCliOptions(ReportOptions& options) {
+    const auto askForHelp = [&options](const std::string&, std::string&) {
+        options.Help = true;
+        return true;
+    };
     return {
         {"--ini", "FILE", "read the settings from FILE instead of TIDEWELL.INI here",
          [&options](const std::string& value, std::string& error) {
@@ -114,7 +152,8 @@ std::vector<CliOption> ReportCliOptions(ReportOptions& options) {
              return options.AtGiven;
          }},
         {"--days", "N",
-         "with --csv: N rows, one per local date (1 to " + std::to_string(MaxReportDays) + ")",
+         "print an almanac (or with --csv rows) of N local dates (1 to " +
+             std::to_string(MaxReportDays) + ")",
          [&options](const std::string& value, std::string& error) {
              options.DaysGiven = ReadDays(value, options.Days, error);
              return options.DaysGiven;
@@ -124,20 +163,38 @@ std::vector<CliOption> ReportCliOptions(ReportOptions& options) {
              options.Csv = true;
              return true;
          }},
-        {"--help", "", "print this help and exit",
+        {"--lat", "DEG", "latitude for this run, decimal degrees, north positive",
+         [&options](const std::string& value, std::string& error) {
+             options.LatitudeGiven =
+                 ReadDegrees("--lat", value, LatitudeLimit, "north", options.Latitude, error);
+             return options.LatitudeGiven;
+         }},
+        {"--lon", "DEG", "longitude for this run, decimal degrees, east positive",
+         [&options](const std::string& value, std::string& error) {
+             options.LongitudeGiven =
+                 ReadDegrees("--lon", value, LongitudeLimit, "east", options.Longitude, error);
+             return options.LongitudeGiven;
+         }},
+        {"--tz", "ZONE",
+         "time zone for this run, a tz database name such as Europe/Berlin (summer time by "
+         "its rules)",
+         [&options](const std::string& value, std::string& error) {
+             if (!IsZoneName(value)) {
+                 error = "--tz needs a zone of the tz database such as Europe/Berlin, not '" +
+                         value + "'";
+                 return false;
+             }
+             options.Zone = value;
+             return true;
+         }},
+        {"--help", "", "print this help and exit", askForHelp},
+        {"-h", "", "the same as --help", askForHelp},
+        {"--version", "", "print the version and exit",
          [&options](const std::string&, std::string&) {
-             options.Help = true;
+             options.Version = true;
              return true;
          }},
     };
-}
-
-bool CheckReportOptions(const ReportOptions& options, std::string& error) {
-    if (options.DaysGiven && !options.Csv) {
-        error = "--days goes with --csv";
-        return false;
-    }
-    return true;
 }
 
 bool ParseLocalDateTime(const std::string& text, std::tm& local, std::string& error) {

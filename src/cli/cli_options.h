@@ -26,19 +26,23 @@ struct ReportOptions {
     bool AtGiven = false; // At holds the moment to compute for (else the present moment)
     std::tm At{};         // local wall-clock date and time
     bool DaysGiven = false;
-    int Days = 1; // rows of the CSV report, one per local date
+    int Days = 1; // rows of the CSV report or the almanac, one per local date
     bool Csv = false;
+    bool LatitudeGiven = false;
+    double Latitude = 0; // degrees, positive north
+    bool LongitudeGiven = false;
+    double Longitude = 0; // degrees, positive east
+    std::string Zone;     // a tz database zone for this run; empty for the settings' zone
     bool Help = false;
+    bool Version = false;
 };
 
 // The largest --days: a hundred years of dates.
 inline constexpr int MaxReportDays = 36525;
 
-// The options of the sky report (--ini, --at, --days, --csv, --help), storing into options.
+// The options of the sky report (--ini, --at, --days, --csv, --lat, --lon, --tz, --help, -h,
+// --version), storing into options.
 std::vector<CliOption> ReportCliOptions(ReportOptions& options);
-
-// Checks what the options ask for together (--days goes with --csv).
-bool CheckReportOptions(const ReportOptions& options, std::string& error);
 
 // Reads "YYYY-MM-DD HH:MM:SS" (years 1 to 9999, a real date and a time of day) into the
 // date and time fields of local; false with a message otherwise.

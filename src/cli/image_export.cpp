@@ -124,8 +124,9 @@ bool CheckImageOptions(const ImageOptions& images, const ReportOptions& report,
         error = "--size goes with --page";
     } else if (images.ScaleGiven && images.IconPath.empty() && images.PhasesPath.empty()) {
         error = "--scale goes with --icon or --phases";
-    } else if (WantsImages(images) && report.Csv) {
-        error = "--csv prints no pictures; leave out --icon, --phases and --page";
+    } else if (WantsImages(images) && (report.Csv || report.DaysGiven)) {
+        error = std::string(report.Csv ? "--csv" : "--days") +
+                " prints no pictures; leave out --icon, --phases and --page";
     } else {
         return true;
     }

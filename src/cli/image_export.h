@@ -26,7 +26,7 @@ struct ImageOptions {
 std::vector<CliOption> ImageCliOptions(ImageOptions& options);
 
 // Checks what the options ask for together: --size goes with --page, --scale with --icon or
-// --phases, and no picture with --csv.
+// --phases, and no picture with --csv or --days.
 bool CheckImageOptions(const ImageOptions& images, const ReportOptions& report, std::string& error);
 
 // Whether any picture is asked for.

@@ -5,18 +5,35 @@
 #include <string>
 #include <vector>
 
+#include "cli/almanac_report.h"
 #include "cli/cli_options.h"
 #include "cli/csv_report.h"
 #include "cli/image_export.h"
+#include "cli/report_days.h"
 #include "cli/settings_path.h"
 #include "cli/sky_session.h"
 #include "cli/text_report.h"
 #include "platform/clock_source.h"
+#include "platform/time_zone_database.h"
+#include "settings/settings_file.h"
 
 namespace {
 
 // The exit status when the output cannot be written.
 constexpr int OutputFailureStatus = 1;
+
+// Local noon of a moment's date, where the almanac takes the Moon's illuminated part; the
+// moment itself when noon cannot be represented.
+std::time_t NoonOfTheDate(std::time_t moment) {
+    constexpr int Noon = 12;
+    std::tm noon = LocalWallClock(moment);
+    noon.tm_hour = Noon;
+    noon.tm_min = 0;
+    noon.tm_sec = 0;
+    std::time_t calendarTime = moment;
+    CalendarTimeFromLocalWallClock(noon, calendarTime);
+    return calendarTime;
+}
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "tidewell-info: %s\n", message.c_str());
@@ -32,7 +49,7 @@ int main(int argc, char** argv) {
     const std::vector<CliOption> imageOptions = ImageCliOptions(images);
     options.insert(options.end(), imageOptions.begin(), imageOptions.end());
     std::string error;
-    if (!ParseCommandLine(argc, argv, options, error) || !CheckReportOptions(report, error) ||
+    if (!ParseCommandLine(argc, argv, options, error) ||
         !CheckImageOptions(images, report, error)) {
         return Fail(error);
     }
@@ -40,9 +57,17 @@ int main(int argc, char** argv) {
         std::fputs(CommandLineHelp(options).c_str(), stdout);
         return 0;
     }
+    if (report.Version) {
+        std::printf("tidewell-info %d.%d\n", ProgramVersionMajor, ProgramVersionMinor);
+        return 0;
+    }
     std::string iniPath;
     if (!ResolveSettingsPath(report.IniPath, iniPath, error)) {
         return Fail(error);
+    }
+    // The zone first: --at is a time on its clock.
+    if (!report.Zone.empty()) {
+        UseZone(report.Zone);
     }
     std::time_t moment = CurrentCalendarTime();
     if (report.AtGiven && !CalendarTimeFromLocalWallClock(report.At, moment)) {
@@ -50,15 +75,17 @@ int main(int argc, char** argv) {
     }
     FixClockAt(moment);
 
-    if (report.Csv && !CsvDaysFit(moment, report.Days)) {
+    if ((report.Csv || report.DaysGiven) && !ReportDaysFit(moment, report.Days)) {
         return Fail("--days " + std::to_string(report.Days) + " would run past 9999-12-31");
     }
+    SkySession session{};
     bool written = false;
-    if (report.Csv) {
-        written = WriteCsvReport(iniPath.c_str(), moment, report.Days, stdout);
+    if (report.Csv || report.DaysGiven) {
+        LoadSessionSettings(iniPath.c_str(), report, session);
+        written = report.Csv ? WriteCsvReport(moment, report.Days, session, stdout)
+                             : WriteAlmanac(NoonOfTheDate(moment), report.Days, session, stdout);
     } else {
-        SkySession session{};
-        RunStartupSequence(iniPath.c_str(), session);
+        RunStartupSequence(iniPath.c_str(), report, session);
         written = WantsImages(images) ? ExportImages(images, session, stderr)
                                       : WriteTextReport(session, stdout);
     }

@@ -26,10 +26,9 @@ std::string WorkingDirectory() {
 bool CheckReadable(const std::string& path, std::string& error) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) {
-        if (errno == ENOENT) {
-            return true;
-        }
-        error = "cannot read settings file '" + path + "': " + std::strerror(errno);
+        error = errno == ENOENT
+                    ? "settings file '" + path + "' does not exist"
+                    : "cannot read settings file '" + path + "': " + std::strerror(errno);
         return false;
     }
     if (S_ISDIR(status.st_mode)) {

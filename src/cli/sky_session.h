@@ -2,7 +2,10 @@
 // program that fills them, so that the report shows what the program would show.
 #pragma once
 
+#include <string>
+
 #include "astro/daily_ephemeris.h"
+#include "cli/cli_options.h"
 #include "reports/sky_texts.h"
 #include "settings/desktop_options.h"
 #include "settings/icon_title.h"
@@ -19,9 +22,20 @@ struct SkySession {
     IconTitleState Title;
 };
 
+// The observer's position in whole minutes of arc, "27°42'N 85°18'E" (Windows-1252 degree
+// signs).
+std::string PositionText(const Settings& settings);
+
+// Reads the settings and the desktop options from iniPath (which is only read) as the
+// program's start-up would: a missing file gives the defaults of a first run, at the
+// computer's zone and its city where the tz database names one. Then the command line's
+// changes apply for this run: with --tz the summer-time mode "System" (the zone itself is the
+// computer's, set by the caller), with --lat or --lon that position at sea level, named by
+// PositionText. Ends by deriving the observer's location.
+void LoadSessionSettings(const char* iniPath, const ReportOptions& options, SkySession& session);
+
 // As the program starts and shows its page, at the moment the clock source gives (the
-// system clock, or the moment it is fixed at): ReadClock, LoadSettings from iniPath (which
-// is only read), ScanIconTitle, ApplyZoneAndSummerTime, RecomputeDay, the current-state
-// texts, FormatMoonAge and the icon title's expansion (no window exists to set it on); the
-// desktop options (the Moon's view) are read from the same file.
-void RunStartupSequence(const char* iniPath, SkySession& session);
+// system clock, or the moment it is fixed at): ReadClock, LoadSessionSettings, ScanIconTitle,
+// ApplyZoneAndSummerTime, RecomputeDay, the current-state texts, FormatMoonAge and the icon
+// title's expansion (no window exists to set it on).
+void RunStartupSequence(const char* iniPath, const ReportOptions& options, SkySession& session);

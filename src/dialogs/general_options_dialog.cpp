@@ -1,9 +1,12 @@
 #include "dialogs/general_options_dialog.h"
 
 #include <cstdio>
+#include <string>
 
 #include "dialogs/dialog_controls.h"
 #include "dialogs/option_dialog.h"
+#include "platform/clock_source.h"
+#include "platform/dialog.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "reports/moon_status.h"
@@ -11,6 +14,7 @@
 #include "resources/about_box_template.h"
 #include "settings/option_lists.h"
 #include "timekeeping/zone_and_summer_time.h"
+#include "timekeeping/zone_names.h"
 #include "window/drawing_objects.h"
 #include "window/heartbeat.h"
 
@@ -26,8 +30,12 @@ constexpr OptionNames kDstModeNames{DstModeCount,
 constexpr OptionNames kColorNames{ColorCount, [](int16_t index) { return Colors[index].Name; }};
 constexpr OptionNames kHatchNames{HatchCount, [](int16_t index) { return Hatches[index].Name; }};
 
-constexpr ListBinding kLists[] = {
+// The zone list is read only when the mode is not "System", which does not use it.
+constexpr ListBinding kZoneList[] = {
     {TimeZoneList, kZoneNames, &Settings::TimeZoneSelection, TextOf<&Settings::TimeZoneName>},
+};
+
+constexpr ListBinding kLists[] = {
     {SummerTimeList, kDstModeNames, &Settings::YourDST, TextOf<&Settings::DstRuleName>},
     {BackgroundList, kColorNames, &Settings::BackgroundSelection,
      TextOf<&Settings::BackgroundName>},
@@ -43,10 +51,43 @@ constexpr CheckBinding kChecks[] = {
     {SaveIconPosCheck, &Settings::SaveIconPos},
 };
 
+// The controls the mode "System" does not use: the zone comes from the computer.
+constexpr int kListZoneControls[] = {TimeZoneList, HalfHourCheck};
+
+// In the mode "System" the zone list is disabled and shows the computer's zone in an entry
+// after the list's own ("Europe/Berlin (CET/CEST)"); leaving it, the list is enabled again
+// and shows the zone of the settings. Between other modes the list stays as the user left it.
+void ShowZoneOfMode(HWND dialog, const Settings& settings, int16_t mode) {
+    const bool system = mode == DstSystem;
+    const bool showingSystem =
+        SendDlgItemMessage(dialog, TimeZoneList, CB_GETCOUNT, 0, 0) > TimeZoneCount;
+    if (system && !showingSystem) {
+        const std::string label = SystemZoneLabel(CurrentCalendarTime());
+        SendDlgItemMessage(dialog, TimeZoneList, CB_ADDSTRING, 0,
+                           reinterpret_cast<LPARAM>(label.c_str()));
+        SendDlgItemMessage(dialog, TimeZoneList, CB_SETCURSEL, TimeZoneCount, 0);
+    } else if (!system && showingSystem) {
+        SendDlgItemMessage(dialog, TimeZoneList, CB_DELETESTRING, TimeZoneCount, 0);
+        SelectListEntry(dialog, TimeZoneList, settings.TimeZoneName);
+    }
+    EnableControls(dialog, kListZoneControls, !system);
+}
+
 void ShowGeneralOptions(HWND dialog, Settings& settings) {
     ShowText(dialog, IconTitleEdit, settings.IconTitle);
+    ShowLists(dialog, settings, kZoneList);
     ShowLists(dialog, settings, kLists);
     ShowChecks(dialog, settings, kChecks);
+    ShowZoneOfMode(dialog, settings, settings.YourDST);
+}
+
+// The user chose a summer-time mode: the zone controls follow whether it is "System".
+void GeneralOptionClicked(HWND dialog, WPARAM command, Settings& settings) {
+    if (LOWORD(command) == SummerTimeList && HIWORD(command) == CBN_SELCHANGE) {
+        const auto mode =
+            static_cast<int16_t>(SendDlgItemMessage(dialog, SummerTimeList, CB_GETCURSEL, 0, 0));
+        ShowZoneOfMode(dialog, settings, mode);
+    }
 }
 
 void ReadGeneralOptions(HWND dialog, Settings& settings) {
@@ -55,6 +96,9 @@ void ReadGeneralOptions(HWND dialog, Settings& settings) {
         std::snprintf(settings.IconTitle, sizeof settings.IconTitle, "%s", kDefaultIconTitle);
     }
     ReadLists(dialog, kLists, settings);
+    if (settings.YourDST != DstSystem) {
+        ReadLists(dialog, kZoneList, settings);
+    }
     ReadChecks(dialog, kChecks, settings);
 }
 
@@ -83,9 +127,9 @@ void ApplyGeneralOptions(Application& app) {
     ClockTick(app);
 }
 
-constexpr OptionDialog kGeneralOptionsDialog{
-    "AboutBox",         ShowGeneralOptions,  nullptr,
-    ReadGeneralOptions, ApplyGeneralOptions, "CLEARSKY.WAV"};
+constexpr OptionDialog kGeneralOptionsDialog{"AboutBox",           ShowGeneralOptions,
+                                             GeneralOptionClicked, ReadGeneralOptions,
+                                             ApplyGeneralOptions,  "CLEARSKY.WAV"};
 
 } // namespace
 

@@ -6,6 +6,8 @@
 #include "dialogs/general_options_dialog.h"
 #include "platform/message_box.h"
 #include "platform/sound.h"
+#include "settings/first_run_defaults.h"
+#include "settings/observer_location.h"
 #include "settings/settings_file.h"
 #include "timekeeping/zone_and_summer_time.h"
 #include "window/drawing_objects.h"
@@ -41,9 +43,15 @@ void Greet(HWND owner, const char* sound, const std::string& text, const char* c
     MessageBox(owner, text.c_str(), caption, MB_OK | MB_ICONINFORMATION);
 }
 
-// Reads the file (or the defaults) and brings the clock's zone and the icon title up to date.
+// Reads the file (or, when there is none, the defaults, which start at the computer's zone
+// and its city where the tz database knows one) and brings the clock's zone and the icon
+// title up to date.
 void ReadSettings(Application& app) {
     LoadSettings(app.UserSettings, app.Location, app.Window.IniPath.c_str());
+    if (access(app.Window.IniPath.c_str(), F_OK) != 0 &&
+        ApplyComputerZoneDefaults(app.UserSettings, app.Clock.Now)) {
+        DeriveObserverLocation(app.UserSettings, app.Location);
+    }
     ApplyZoneAndSummerTime(app.UserSettings, app.Clock);
     ScanIconTitle(app.UserSettings, app.Title);
     UpdateIconTitle(app.UserSettings, app.Clock, app.Texts, app.Window.MainWindow, app.Title);
@@ -65,9 +73,7 @@ void AskForSettings(Application& app) {
     // Confirming the dialog made the pens and brushes; start-up makes the whole set afresh
     // from the settings read back below.
     DeleteDrawingObjects(nullptr, app.Drawing);
-    LoadSettings(app.UserSettings, app.Location, app.Window.IniPath.c_str());
-    ScanIconTitle(app.UserSettings, app.Title);
-    UpdateIconTitle(app.UserSettings, app.Clock, app.Texts, app.Window.MainWindow, app.Title);
+    ReadSettings(app);
 }
 
 } // namespace

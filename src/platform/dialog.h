@@ -12,7 +12,8 @@
 //                  wParam is the first control with WS_TABSTOP (the one that gets the
 //                  focus when the procedure returns nonzero), lParam is 0.
 //   WM_COMMAND     a control was used: LOWORD(wParam) is the control's id, HIWORD(wParam)
-//                  the notification (BN_CLICKED, which is 0), lParam the control's handle.
+//                  the notification (BN_CLICKED, which is 0, or CBN_SELCHANGE), lParam the
+//                  control's handle.
 //                  A click therefore arrives with wParam equal to the id. Escape arrives as
 //                  wParam IDCANCEL with lParam 0.
 // The procedure returns nonzero for a message it handled, 0 otherwise; nothing else is done
@@ -104,3 +105,6 @@ inline constexpr unsigned CB_SETCURSEL = 0x014E;
 // The WM_COMMAND notification of a click on a button, check box or radio button, in
 // HIWORD(wParam).
 inline constexpr unsigned BN_CLICKED = 0;
+// The WM_COMMAND notification of the user choosing an entry of a drop-down list (not sent
+// when the procedure selects one), in HIWORD(wParam).
+inline constexpr unsigned CBN_SELCHANGE = 1;

@@ -108,8 +108,9 @@ int16_t AddSunLines(const Settings& settings, const ObserverLocation& location,
                     const ClockState& clock, const DailyEphemeris& ephemeris, const SkyTexts& texts,
                     InfoPageLines& page) {
     constexpr PageLineFont Fixed = PageLineFont::Fixed;
-    AddLine(page, LongDateX, LongDateY, Fixed, "%s, %s %s%s, %s", clock.WeekdayName,
-            clock.MonthName, clock.DayText, clock.DaySuffix, clock.YearText);
+    AddLine(page, LongDateX, LongDateY, Fixed, "%s, %s %s%s, %s%s%s", clock.WeekdayName,
+            clock.MonthName, clock.DayText, clock.DaySuffix, clock.YearText,
+            clock.ZoneText[0] != '\0' ? "   " : "", clock.ZoneText);
     AddLine(page, PageX, LocationY, Fixed,
             "%s - Lng: %d%c %02.2f'%s, Lat: %d%c %02.2f'%s, Alt: %.1f%c", settings.LLCity,
             settings.LLLongDeg, DegreeSign, std::fabs(settings.LLLongMin), settings.LongHemiLetter,

@@ -4,7 +4,8 @@
 //
 // Layout (client-area pixels, top-left corner of each text): the first line is the current
 // date and time at (40, 10) in the system font, redrawn on every paint; the others are drawn
-// in the fixed-pitch font, only together with the background: the long date at (237, 12),
+// in the fixed-pitch font, only together with the background: the long date and the zone at
+// (237, 12),
 // then at x = 5 the location (y 40), the Sun's twilight, rise, transit and set (70, 85,
 // 100), the daylight (130), the Sun now (one or two lines from 160), the Moon's fraction,
 // next phase and events (three lines 30 pixels further), the Moon now (one or two lines 30
@@ -45,7 +46,8 @@ struct InfoPageLines {
 
 // Builds the page from the records as they stand: the date and time of clock.LocalTime in
 // the C library's asctime layout without its line feed ("Tue May 10 15:07:33 1994"), the
-// long date from the date names, the location from the settings (LLCity, degrees and
+// long date from the date names followed by the zone in use (ZoneText, "Tuesday, May 10th,
+// 1994   EST, US summer time (UT-4)"), the location from the settings (LLCity, degrees and
 // minutes with the hemisphere letters, LLAltitudeNum with location.AltitudeUnit), the twilight
 // kind of LLTwiCiv and LLTwiNau, and the Sun's and the Moon's texts and numbers. The
 // position lines of the Sun and the Moon appear only while they are up.

@@ -10,6 +10,7 @@
 #include "reports/sky_vocabulary.h"
 #include "reports/text_builder.h"
 #include "reports/time_format.h"
+#include "timekeeping/zone_and_summer_time.h"
 
 namespace {
 
@@ -122,6 +123,14 @@ void FormatEventLine(const Settings& settings, const EventLine& line, char* text
     AppendText(out, line.Word);
 }
 
+// The offset of the local clock at a phase: the offset at the day's local midnight, moved by
+// the clocks' changes between then and the phase under the zone and summer-time settings.
+double UtOffsetHoursAtPhase(const Settings& settings, const ClockState& clock,
+                            const DailyEphemeris& ephemeris, JulianDay phase) {
+    return MidnightUtOffsetHours(clock) + UtOffsetHoursAtJulianDay(settings, phase) -
+           UtOffsetHoursAtJulianDay(settings, ephemeris.MidnightJulianDay);
+}
+
 } // namespace
 
 bool MoonEventHappens(double dayFraction) {
@@ -147,7 +156,7 @@ uint8_t MoonEventOrderOf(double rise, double transit, double set) {
 void ComputeMoonEvents(const Settings& settings, const ClockState& clock,
                        const ObserverLocation& location, DailyEphemeris& ephemeris) {
     const DayEvents day = ComputeDayEvents(settings, clock, location, RunEvents::Moon, ephemeris);
-    MoonIllumination(ephemeris.MidnightJulianDay + clock.DayFraction, ephemeris.MoonFraction,
+    MoonIllumination(NowJulianDay(clock, ephemeris), ephemeris.MoonFraction,
                      ephemeris.OrbitPosition);
     UpdateLunation(ephemeris);
     FindNextPhase(ephemeris);
@@ -179,8 +188,9 @@ void FormatNextPhase(const Settings& settings, const ClockState& clock,
                      const DailyEphemeris& ephemeris, SkyTexts& texts) {
     CopyText(texts.NextPhaseNameText, sizeof texts.NextPhaseNameText,
              NamesOf(static_cast<PhaseKind>(ephemeris.NextPhaseKind)).Next);
-    FormatPhaseMoment(settings, clock.UtOffsetHours, ephemeris.NextPhaseJulianDay,
-                      texts.NextPhaseWhenText, sizeof texts.NextPhaseWhenText);
+    FormatPhaseMoment(
+        settings, UtOffsetHoursAtPhase(settings, clock, ephemeris, ephemeris.NextPhaseJulianDay),
+        ephemeris.NextPhaseJulianDay, texts.NextPhaseWhenText, sizeof texts.NextPhaseWhenText);
 }
 
 void ComputePhaseList(const Settings& settings, const ClockState& clock, DailyEphemeris& ephemeris,
@@ -189,10 +199,11 @@ void ComputePhaseList(const Settings& settings, const ClockState& clock, DailyEp
     for (int i = 0; i < PhaseListLineCount; ++i) {
         char* line = texts.PhaseListLines[i];
         const PhaseKind kind = PhaseKindOf(ephemeris.LunationQuarter + i);
+        const JulianDay phase = ephemeris.LunationPhases[i];
         TextBuilder out = StartText(line, PhaseListLineCapacity);
         AppendText(out, NamesOf(kind).List);
         AppendText(out, " ");
-        FormatPhaseMoment(settings, clock.UtOffsetHours, ephemeris.LunationPhases[i],
+        FormatPhaseMoment(settings, UtOffsetHoursAtPhase(settings, clock, ephemeris, phase), phase,
                           line + out.Length, PhaseListLineCapacity - out.Length);
     }
 }

@@ -213,7 +213,7 @@ uint8_t ChooseMoonState(uint8_t ageIndex, uint8_t order, double rise, double tra
 void DescribeMoonNow(const Settings& settings, const ClockState& clock,
                      const ObserverLocation& location, DailyEphemeris& ephemeris, SkyTexts& texts) {
     const double now = clock.DayFraction;
-    const JulianDay instant = ephemeris.MidnightJulianDay + now;
+    const JulianDay instant = NowJulianDay(clock, ephemeris);
     ephemeris.SiderealDegrees =
         DegreesPerSiderealHour *
         ApparentSiderealHours(ephemeris.DateJulianDay, HoursPerDay * now + clock.UtOffsetHours);

@@ -342,9 +342,8 @@ void DescribeSunNow(const Settings& settings, const ClockState& clock,
         ApparentSiderealHours(ephemeris.DateJulianDay, ClockHours(now) + clock.UtOffsetHours);
     double rightAscension = 0;
     double declination = 0;
-    EclipticToEquatorial(ephemeris.MidnightJulianDay,
-                         SunLongitude(ephemeris.MidnightJulianDay + now), 0, rightAscension,
-                         declination);
+    EclipticToEquatorial(ephemeris.MidnightJulianDay, SunLongitude(NowJulianDay(clock, ephemeris)),
+                         0, rightAscension, declination);
     double altitude = 0;
     double azimuth = 0;
     EquatorialToHorizon(rightAscension, declination, ephemeris.SiderealDegrees, location.Longitude,

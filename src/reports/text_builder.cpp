@@ -91,6 +91,12 @@ void AppendFixed(TextBuilder& builder, double value, int decimals, int width) {
     AppendPadded(builder, digits, written.ptr, width, ' ');
 }
 
+void AppendShortest(TextBuilder& builder, double value) {
+    char digits[NumberCapacity];
+    char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    AppendPadded(builder, digits, end, 0, ' ');
+}
+
 void CopyText(char* field, size_t capacity, const char* text) {
     TextBuilder builder = StartText(field, capacity);
     AppendText(builder, text);

@@ -25,5 +25,8 @@ void AppendWhole(TextBuilder& builder, long value, int width = 0, char pad = ' '
 // aligned in at least `width` characters ("%5.1f").
 void AppendFixed(TextBuilder& builder, double value, int decimals, int width = 0);
 
+// Appends a number in the shortest form that reads back as the same value ("2", "5.75").
+void AppendShortest(TextBuilder& builder, double value);
+
 // Copies a NUL-terminated text into a field of `capacity` bytes (cut to fit).
 void CopyText(char* field, size_t capacity, const char* text);

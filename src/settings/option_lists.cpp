@@ -21,15 +21,21 @@ const TimeZoneEntry TimeZones[TimeZoneCount] = {
     {"  5:00 A5T Asia +5", -5},
     {"  6:00 A6T Asia +6", -6},
     {"  7:00 A7T Asia +7", -7},
-    {"  8:00 WST Austrailian Western Time", -8},
-    {"  9:00 CST Austrailian Central Time", -9},
-    {" 10:00 EST Austrailian Eastern Time", -10},
-    {" 11:00 A11 Austrailia/New Zealand", -11},
+    {"  8:00 WST Australian Western Time", -8},
+    {"  9:00 CST Australian Central Time", -9},
+    {" 10:00 EST Australian Eastern Time", -10},
+    {" 11:00 A11 Australia/New Zealand", -11},
     {" 12:00 NZT New Zealand", -12},
+    // Added after the first 25, whose indexes stored files rely on.
+    {"  5:45 NPT Nepal", -5.75},
+    {"  8:45 CWT Australian Central Western", -8.75},
+    {" 12:45 CHA Chatham Islands", -12.75},
+    {" 13:00 TOT Tonga/Samoa/Phoenix Islands", -13},
+    {" 14:00 LNT Line Islands", -14},
 };
 
-const char* const DstModeNames[DstModeCount] = {"None", "Manual", "US",
-                                                "UK",   "Europe", "Australia"};
+const char* const DstModeNames[DstModeCount] = {"None",   "Manual",    "US",    "UK",
+                                                "Europe", "Australia", "System"};
 
 const ColorEntry Colors[ColorCount] = {
     {"Transparent", 0, 0, 0}, {"Black", 0, 0, 0},

@@ -7,7 +7,7 @@
 
 struct TimeZoneEntry {
     const char* Name; // display text, at most 50 characters
-    double HoursWest; // zone offset in hours west of Greenwich
+    double HoursWest; // zone offset in hours west of Greenwich (5.75 for 5:45)
 };
 
 struct ColorEntry {
@@ -31,8 +31,8 @@ struct HatchEntry {
     BrushStyle Style;
 };
 
-inline constexpr int16_t TimeZoneCount = 25;
-inline constexpr int16_t DstModeCount = 6;
+inline constexpr int16_t TimeZoneCount = 30;
+inline constexpr int16_t DstModeCount = 7;
 inline constexpr int16_t ColorCount = 17;
 inline constexpr int16_t HatchCount = 7;
 inline constexpr int16_t HemisphereCount = 2;
@@ -44,6 +44,9 @@ inline constexpr int16_t DstUS = 2;
 inline constexpr int16_t DstUK = 3;
 inline constexpr int16_t DstEurope = 4;
 inline constexpr int16_t DstAustralia = 5;
+// The computer's time zone from the tz database decides the offset and the summer time; the
+// zone list and the half-hour option are not used.
+inline constexpr int16_t DstSystem = 6;
 
 extern const TimeZoneEntry TimeZones[TimeZoneCount];
 extern const char* const DstModeNames[DstModeCount];

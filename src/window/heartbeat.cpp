@@ -57,8 +57,9 @@ void ClockTick(Application& app) {
 
     DescribeMoonNow(settings, clock, app.Location, app.Ephemeris, app.Texts);
     ReadClock(clock);
+    // The offset from UT follows the clocks' change at its hour, whatever the hour.
+    ApplyZoneAndSummerTime(settings, clock);
     if (clock.SecondsOfDay < kNewDaySeconds) {
-        ApplyZoneAndSummerTime(settings, clock);
         RecomputeDay(settings, clock, app.Location, app.Ephemeris, app.Texts);
     }
     UpdateIconTitle(settings, clock, app.Texts, window.MainWindow, app.Title);

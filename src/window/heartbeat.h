@@ -29,8 +29,8 @@ void RepaintIfPending(WindowState& window);
 // the clock face and the Moon again.
 void ForgetDrawnPage(WindowState& window);
 
-// One tick (local wall-clock time): the Moon now; a fresh clock read; within the first five
-// minutes after local midnight the zone, summer time, date names and the whole day again; the
+// One tick (local wall-clock time): the Moon now; a fresh clock read; the zone, summer time
+// and date names; within the first five minutes after local midnight the whole day again; the
 // icon title; the clock hands; the day segment; the repaint; and while restored, at second
 // 59 of each minute, the Sun now and the Moon's age, with the whole page drawn again at the
 // next paint; last, the sky events due now are announced on the desktop.

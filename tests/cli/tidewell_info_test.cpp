@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -20,7 +21,7 @@ extern char** environ;
 namespace {
 
 // A fixed US Eastern zone rule, so that local times mean the same on every machine.
-constexpr const char* EasternZone = "TZ=EST5EDT,M3.2.0,M11.1.0";
+constexpr const char* EasternZone = "EST5EDT,M3.2.0,M11.1.0";
 
 // The program beside the test programs' folder (the build folder), wherever the test runs.
 std::string ProgramPath() {
@@ -34,7 +35,10 @@ struct Finished {
     std::string Err;
 };
 
-Finished RunProgram(const std::vector<std::string>& arguments, const std::string& directory) {
+// Runs the program in directory with the computer's zone set to the TZ value zone.
+Finished RunProgram(const std::vector<std::string>& arguments, const std::string& directory,
+                    const std::string& zone = EasternZone) {
+    const std::string zoneVariable = "TZ=" + zone;
     const std::string program = ProgramPath();
     const std::string outPath = directory + "/.stdout";
     const std::string errPath = directory + "/.stderr";
@@ -49,7 +53,7 @@ Finished RunProgram(const std::vector<std::string>& arguments, const std::string
             envp.push_back(*variable);
         }
     }
-    envp.push_back(const_cast<char*>(EasternZone));
+    envp.push_back(const_cast<char*>(zoneVariable.c_str()));
     envp.push_back(nullptr);
 
     const pid_t child = fork();
@@ -92,6 +96,12 @@ std::vector<std::string> FilesIn(const std::string& directory) {
     return names;
 }
 
+// The clock time after a label of a page line: "Sun rise:      6:39:42am" -> "6:39:42am".
+std::string TimeAfter(const std::string& line, const std::string& label) {
+    const size_t start = line.find_first_not_of(' ', line.find(label) + label.size());
+    return line.substr(start, line.find('m', start) + 1 - start);
+}
+
 class TidewellInfo : public testing::Test {
   protected:
     void SetUp() override {
@@ -111,7 +121,7 @@ TEST_F(TidewellInfo, PrintsTheIconTitleAndThePageInUtf8) {
     ASSERT_EQ(lines.size(), 20u) << run.Out; // the title, the date and time, 18 page lines
     EXPECT_EQ(lines[0], "The Moon rises at  9:04pm");
     EXPECT_EQ(lines[1], "Fri Jun 21 12:00:00 2024");
-    EXPECT_EQ(lines[2], "Friday, June 21st, 2024");
+    EXPECT_EQ(lines[2], "Friday, June 21st, 2024   EST, US summer time (UT-4)");
     EXPECT_EQ(lines[3], "Ithaca, NY - Lng: 76\u00B0 29.40'W, Lat: 42\u00B0 26.40'N, Alt: 814.0'");
     // The day's own Moon events in the order they happen (PyEphem: 00:19:04, 04:35:57 and
     // 21:03:39).
@@ -148,12 +158,147 @@ TEST_F(TidewellInfo, ReadsTheNamedSettingsFileWithoutWritingIt) {
     EXPECT_EQ(FilesIn(Here.Path), std::vector<std::string>{"mine.ini"});
 }
 
-TEST_F(TidewellInfo, AMissingSettingsFileGivesTheDefaultsAndIsNotCreated) {
-    const std::string ini = Here.File("missing.ini");
-    const Finished run = RunProgram({"--at", "2024-06-21 12:00:00", "--ini", ini}, Here.Path);
+TEST_F(TidewellInfo, WithoutSettingsAFirstRunStartsAtTheComputersZoneAndCity) {
+    const Finished run = RunProgram({"--at", "2024-06-21 12:00:00"}, Here.Path, "Europe/Berlin");
     ASSERT_EQ(run.Status, 0) << run.Err;
-    EXPECT_EQ(Lines(run.Out).at(0), "The Moon rises at  9:04pm");
-    EXPECT_FALSE(std::filesystem::exists(ini));
+    const std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[3], "Berlin - Lng: 13\u00B0 22.00'E, Lat: 52\u00B0 30.00'N, Alt: 0.0'");
+    EXPECT_EQ(lines[2], "Friday, June 21st, 2024   Europe/Berlin, CEST (UT+2)");
+    EXPECT_TRUE(FilesIn(Here.Path).empty()) << "no TIDEWELL.INI may be written";
+}
+
+// Sunrise and sunset around the changes of 2024, against tests/cli/make_almanac_fixture.py
+// (python3-ephem): the day of a change keeps its old offset only until the rule's hour, so the
+// default place's sunrise on 3 November is 6:39:42am EST, not 7:39am.
+TEST_F(TidewellInfo, ChangeDaysUseTheOffsetInForceAtEachEvent) {
+    const std::string berlin = "LLCity=Berlin\r\nLLLongDeg=13\r\nLLLongMin=22\r\n"
+                               "LLLongHemiSel=1\r\nLLLatDeg=52\r\nLLLatMin=30\r\n"
+                               "LLAltitudeNum=0\r\n";
+    const std::string sydney = "LLCity=Sydney\r\nLLLongDeg=151\r\nLLLongMin=13\r\n"
+                               "LLLongHemiSel=1\r\nLLLatDeg=33\r\nLLLatMin=52\r\n"
+                               "LLLatHemiSel=1\r\nLLAltitudeNum=0\r\n";
+    struct Case {
+        const char* What;
+        std::string Settings; // keys of the section; none for a first run
+        const char* Zone;     // the computer's
+        const char* At;
+        const char* Sunrise;
+        const char* Sunset;
+    };
+    const Case cases[] = {
+        {"US rule, day before", "", EasternZone, "2024-11-02 12:00:00", "7:38:28am", "6:00:00pm"},
+        {"US rule, change day", "", EasternZone, "2024-11-03 12:00:00", "6:39:42am", "4:58:46pm"},
+        {"US rule, day after", "", EasternZone, "2024-11-04 12:00:00", "6:40:57am", "4:57:34pm"},
+        {"Europe rule, day before", berlin + "TimeZoneSelection=13\r\nYourDST=4\r\n",
+         "Europe/Berlin", "2024-10-26 12:00:00", "7:52:27am", "5:47:36pm"},
+        {"Europe rule, change day", berlin + "TimeZoneSelection=13\r\nYourDST=4\r\n",
+         "Europe/Berlin", "2024-10-27 12:00:00", "6:54:17am", "4:45:36pm"},
+        {"Europe rule, day after", berlin + "TimeZoneSelection=13\r\nYourDST=4\r\n",
+         "Europe/Berlin", "2024-10-28 12:00:00", "6:56:07am", "4:43:38pm"},
+        {"Berlin, change day", berlin + "YourDST=6\r\n", "Europe/Berlin", "2024-10-27 12:00:00",
+         "6:54:17am", "4:45:36pm"},
+        {"Australia rule, day before", sydney + "TimeZoneSelection=22\r\nYourDST=5\r\n",
+         "Australia/Sydney", "2024-04-06 12:00:00", "7:11:03am", "6:43:27pm"},
+        {"Australia rule, change day", sydney + "TimeZoneSelection=22\r\nYourDST=5\r\n",
+         "Australia/Sydney", "2024-04-07 12:00:00", "6:11:48am", "5:42:09pm"},
+        {"Australia rule, day after", sydney + "TimeZoneSelection=22\r\nYourDST=5\r\n",
+         "Australia/Sydney", "2024-04-08 12:00:00", "6:12:33am", "5:40:51pm"},
+        // A first run in Santiago, whose 8 September begins at 01:00 summer time.
+        {"Santiago, day before", "", "America/Santiago", "2024-09-07 12:00:00", "6:51:52am",
+         "6:29:29pm"},
+        {"Santiago, change day", "", "America/Santiago", "2024-09-08 12:00:00", "7:50:32am",
+         "7:30:09pm"},
+        {"Santiago, day after", "", "America/Santiago", "2024-09-09 12:00:00", "7:49:11am",
+         "7:30:48pm"},
+    };
+    const auto seconds = [](const std::string& text) {
+        int hour = 0, minute = 0, second = 0;
+        std::sscanf(text.c_str(), "%d:%d:%d", &hour, &minute, &second);
+        return (hour % 12 + (text.find("pm") != std::string::npos ? 12 : 0)) * 3600 + minute * 60 +
+               second;
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments{"--at", c.At};
+        if (!c.Settings.empty()) {
+            WriteFileBytes(Here.File("place.ini"), "[Tidewell]\r\n" + c.Settings);
+            arguments.insert(arguments.end(), {"--ini", Here.File("place.ini")});
+        }
+        const Finished run = RunProgram(arguments, Here.Path, c.Zone);
+        ASSERT_EQ(run.Status, 0) << c.What << ": " << run.Err;
+        const std::vector<std::string> lines = Lines(run.Out);
+        ASSERT_GE(lines.size(), 7u) << run.Out;
+        const std::string& rise = lines[4]; // the twilight start and sunrise line
+        const std::string& set = lines[6];  // the twilight end and sunset line
+        EXPECT_NEAR(seconds(TimeAfter(rise, "Sun rise:")), seconds(c.Sunrise), 2)
+            << c.What << ": " << rise;
+        EXPECT_NEAR(seconds(TimeAfter(set, "Sun set:")), seconds(c.Sunset), 2)
+            << c.What << ": " << set;
+    }
+}
+
+TEST_F(TidewellInfo, AnAlmanacOfAWeekInKathmandu) {
+    const Finished run = RunProgram({"--tz", "Asia/Kathmandu", "--lat", "27.7", "--lon", "85.3",
+                                     "--days", "7", "--at", "2024-11-01 08:00:00"},
+                                    Here.Path);
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_EQ(lines.size(), 11u) << run.Out;
+    EXPECT_EQ(lines[0], "Sun and Moon for 27\u00B042'N 85\u00B018'E");
+    EXPECT_EQ(lines[1], "Time zone: Asia/Kathmandu, +0545 (UT+5:45); twilight: civil");
+    EXPECT_EQ(lines[3].rfind("Date ", 0), 0u);
+    // Sunrise and sunset from tests/cli/make_almanac_fixture.py: 06:14:43 and 17:19:40 on
+    // 1 November, 06:18:59 and 17:15:40 on 7 November; the New Moon of 1 November 2024 at
+    // 12:47 UT is 6:32pm in Nepal.
+    EXPECT_EQ(lines[4].rfind("Fri 2024-11-01", 0), 0u) << lines[4];
+    EXPECT_NE(lines[4].find(" 6:15am   5:20pm"), std::string::npos) << lines[4];
+    EXPECT_NE(lines[4].find("New Moon 6:32pm"), std::string::npos) << lines[4];
+    EXPECT_EQ(lines[10].rfind("Thu 2024-11-07", 0), 0u) << lines[10];
+    EXPECT_NE(lines[10].find(" 6:19am   5:16pm"), std::string::npos) << lines[10];
+    for (size_t row = 5; row < 10; ++row) {
+        EXPECT_EQ(lines[row].find("Moon "), std::string::npos) << "no phase: " << lines[row];
+    }
+}
+
+TEST_F(TidewellInfo, AnAlmanacNamesTheZoneAfterAChange) {
+    const Finished run =
+        RunProgram({"--days", "3", "--at", "2024-03-30 08:00:00"}, Here.Path, "Europe/Berlin");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_EQ(lines.size(), 7u) << run.Out;
+    EXPECT_EQ(lines[0], "Sun and Moon for Berlin (52\u00B030'N 13\u00B022'E)");
+    EXPECT_EQ(lines[1], "Time zone: Europe/Berlin, CET (UT+1); twilight: civil");
+    EXPECT_EQ(lines[4].find("clocks changed"), std::string::npos) << lines[4];
+    EXPECT_NE(lines[5].find("(clocks changed: Europe/Berlin, CEST (UT+2))"), std::string::npos)
+        << lines[5];
+    EXPECT_EQ(lines[6].find("clocks changed"), std::string::npos) << lines[6];
+    // Each event with the offset in force at it (tests/cli/make_almanac_fixture.py): on 31
+    // March the Moon rises at 01:11:50 CET, before the change, and sets at 08:44:34 CEST.
+    EXPECT_NE(lines[5].find(" 1:12am    8:45am"), std::string::npos) << lines[5];
+}
+
+TEST_F(TidewellInfo, APhaseAfterAChangeShowsTheClockOfItsDay) {
+    // On 20 October, in summer time, the New Moon of 1 November 2024 at 12:47 UT is
+    // 1:47pm CET: the clocks will have gone back by then.
+    const Finished run = RunProgram({"--at", "2024-10-20 12:00:00"}, Here.Path, "Europe/Berlin");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_GE(lines.size(), 2u);
+    const std::string& lastPhase = lines.back();
+    EXPECT_EQ(lastPhase.rfind("New Moon      on 11/01/24 at  1:4", 0), 0u) << lastPhase;
+}
+
+TEST_F(TidewellInfo, AnAutumnChangeDayKeepsSummerTimeUntilThree) {
+    // 27 October 2024 in Berlin: the Moon rises at 02:04:16 CEST, before the clocks go back,
+    // and sets at 15:24:21 CET (tests/cli/make_almanac_fixture.py).
+    const Finished run =
+        RunProgram({"--days", "1", "--at", "2024-10-27 08:00:00"}, Here.Path, "Europe/Berlin");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_EQ(lines.size(), 5u) << run.Out;
+    EXPECT_EQ(lines[4].rfind("Sun 2024-10-27", 0), 0u) << lines[4];
+    EXPECT_NE(lines[4].find(" 6:54am   4:46pm"), std::string::npos) << lines[4];
+    EXPECT_NE(lines[4].find(" 2:04am    3:24pm"), std::string::npos) << lines[4];
 }
 
 TEST_F(TidewellInfo, CsvRowsFollowTheDatesAndTheirSummerTime) {
@@ -166,13 +311,12 @@ TEST_F(TidewellInfo, CsvRowsFollowTheDatesAndTheirSummerTime) {
                         "sunrise_azimuth,sun_transit_altitude,sunset_azimuth,moonrise,"
                         "moon_transit,moonset,moon_event_order,moonrise_azimuth,"
                         "moon_transit_altitude,moonset_azimuth,moon_fraction,orbit_position,"
-                        "next_phase_jd,next_phase_kind");
+                        "next_phase_jd,next_phase_kind,utc_offset_hours");
     EXPECT_EQ(lines[1].rfind("2024-11-02,", 0), 0u);
     EXPECT_EQ(lines[2].rfind("2024-11-03,", 0), 0u);
     EXPECT_EQ(lines[3].rfind("2024-11-04,", 0), 0u);
     // Sunrise (the third column) comes an hour earlier on the clock once summer time has
-    // ended: the program counts 3 November, the day of the change, as the last summer-time
-    // day, so the rows read 7:38:28 EDT on 2 November and 6:40:58 EST on 4 November.
+    // ended: the rows read 7:38:28 EDT on 2 November and 6:40:57 EST on 4 November.
     const auto sunrise = [&](int row) {
         const std::string& line = lines[row];
         const size_t first = line.find(',', line.find(',') + 1) + 1;
@@ -180,8 +324,11 @@ TEST_F(TidewellInfo, CsvRowsFollowTheDatesAndTheirSummerTime) {
     };
     EXPECT_NEAR(sunrise(1) * 24, 7 + 38.5 / 60, 1.0 / 60);
     EXPECT_NEAR(sunrise(3) * 24, 6 + 41.0 / 60, 1.0 / 60);
+    // The last column, the local clock's offset from UT at noon of each date.
+    const char* offsets[] = {"", ",-4", ",-5", ",-5"};
     for (size_t row = 1; row < lines.size(); ++row) {
-        EXPECT_EQ(std::count(lines[row].begin(), lines[row].end(), ','), 19) << lines[row];
+        EXPECT_EQ(std::count(lines[row].begin(), lines[row].end(), ','), 20) << lines[row];
+        EXPECT_EQ(lines[row].substr(lines[row].rfind(',')), offsets[row]) << lines[row];
     }
 }
 
@@ -203,7 +350,7 @@ TEST_F(TidewellInfo, TenYearsOfRows) {
         for (std::string cell; std::getline(fields, cell, ',');) {
             cells.push_back(cell);
         }
-        ASSERT_EQ(cells.size(), 20u) << lines[row];
+        ASSERT_EQ(cells.size(), 21u) << lines[row];
         for (const size_t column : TimeColumns) {
             if (cells[column].empty()) {
                 ++emptyCells;
@@ -223,31 +370,6 @@ TEST_F(TidewellInfo, CsvLeavesTheCellOfAMissingMoonriseEmpty) {
     const std::vector<std::string> lines = Lines(run.Out);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[1].find(",,0.2331"), std::string::npos) << lines[1];
-}
-
-TEST_F(TidewellInfo, RefusesWhatItCannotDoWithOneLineAndStatus2) {
-    struct Case {
-        std::vector<std::string> Arguments;
-        const char* Named; // what the message must name
-    };
-    const Case cases[] = {
-        {{"--at", "2024-02-30 12:00:00"}, "--at"},
-        {{"--at", "2024-06-21"}, "--at"},
-        {{"--at"}, "--at"},
-        {{"--ini", Here.Path}, "directory"},
-        {{"--days", "0", "--csv"}, "--days"},
-        {{"--days", "3"}, "--csv"},
-        {{"--at", "9999-12-30 12:00:00", "--days", "3", "--csv"}, "9999-12-31"},
-        {{"--colour"}, "--colour"},
-        {{"stray"}, "stray"},
-    };
-    for (const Case& c : cases) {
-        const Finished run = RunProgram(c.Arguments, Here.Path);
-        EXPECT_EQ(run.Status, 2) << c.Named;
-        EXPECT_EQ(run.Out, "") << c.Named;
-        EXPECT_EQ(Lines(run.Err).size(), 1u) << run.Err;
-        EXPECT_NE(run.Err.find(c.Named), std::string::npos) << run.Err;
-    }
 }
 
 TEST_F(TidewellInfo, OneCalendarThroughTheGregorianReformAndUpTo9999) {
@@ -283,7 +405,7 @@ TEST_F(TidewellInfo, OneCalendarThroughTheGregorianReformAndUpTo9999) {
     // The page names the weekday of the same calendar: 1582-10-10 was a Sunday.
     const Finished page = RunProgram({"--at", "1582-10-10 12:00:00"}, Here.Path);
     ASSERT_EQ(page.Status, 0) << page.Err;
-    EXPECT_EQ(Lines(page.Out)[2], "Sunday, October 10th, 1582");
+    EXPECT_EQ(Lines(page.Out)[2].rfind("Sunday, October 10th, 1582", 0), 0u) << page.Out;
 
     const Finished last =
         RunProgram({"--at", "9999-12-30 12:00:00", "--days", "2", "--csv"}, Here.Path);
@@ -291,10 +413,49 @@ TEST_F(TidewellInfo, OneCalendarThroughTheGregorianReformAndUpTo9999) {
     EXPECT_EQ(Lines(last.Out).back().rfind("9999-12-31,", 0), 0u) << last.Out;
 }
 
-TEST_F(TidewellInfo, HelpExplainsTheOptionsAndColumns) {
-    const Finished run = RunProgram({"--help"}, Here.Path);
-    ASSERT_EQ(run.Status, 0);
-    for (const char* word : {"--ini", "--at", "--days", "--csv", "moon_event_order"}) {
-        EXPECT_NE(run.Out.find(word), std::string::npos) << word;
+TEST_F(TidewellInfo, RefusesWhatItCannotDoWithOneLineAndStatus2) {
+    struct Case {
+        std::vector<std::string> Arguments;
+        const char* Named; // what the message must name
+    };
+    const Case cases[] = {
+        {{"--at", "2024-02-30 12:00:00"}, "--at"},
+        {{"--at", "2024-06-21"}, "--at"},
+        {{"--at"}, "--at"},
+        {{"--ini", Here.Path}, "directory"},
+        {{"--days", "0", "--csv"}, "--days"},
+        {{"--at", "9999-12-30 12:00:00", "--days", "3", "--csv"}, "9999-12-31"},
+        {{"--at", "9999-12-30 12:00:00", "--days", "3"}, "9999-12-31"},
+        {{"--ini", Here.File("missing.ini")}, "missing.ini"},
+        {{"--tz", "Mars/Olympus_Mons"}, "--tz"},
+        {{"--tz", "../../etc/passwd"}, "--tz"},
+        {{"--lat", "95"}, "--lat"},
+        {{"--lat", "abc"}, "--lat"},
+        {{"--lon", "-180.5"}, "--lon"},
+        {{"--lon", ""}, "--lon"},
+        {{"--days", "3", "--icon", Here.File("icon.png")}, "--days"},
+        {{"--colour"}, "--colour"},
+        {{"stray"}, "stray"},
+    };
+    for (const Case& c : cases) {
+        const Finished run = RunProgram(c.Arguments, Here.Path);
+        EXPECT_EQ(run.Status, 2) << c.Named;
+        EXPECT_EQ(run.Out, "") << c.Named;
+        EXPECT_EQ(Lines(run.Err).size(), 1u) << run.Err;
+        EXPECT_NE(run.Err.find(c.Named), std::string::npos) << run.Err;
     }
+}
+
+TEST_F(TidewellInfo, HelpExplainsTheOptionsAndColumns) {
+    for (const char* help : {"--help", "-h"}) {
+        const Finished run = RunProgram({help}, Here.Path);
+        ASSERT_EQ(run.Status, 0);
+        for (const char* word : {"--ini", "--at", "--days", "--csv", "--lat", "--lon", "--tz",
+                                 "--version", "moon_event_order", "utc_offset_hours"}) {
+            EXPECT_NE(run.Out.find(word), std::string::npos) << word;
+        }
+    }
+    const Finished version = RunProgram({"--version"}, Here.Path);
+    EXPECT_EQ(version.Status, 0);
+    EXPECT_EQ(version.Out, "tidewell-info 1.0\n");
 }

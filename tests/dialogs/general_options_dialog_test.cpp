@@ -6,6 +6,7 @@
 #include "option_dialog_fixture.h"
 #include "platform/timer.h"
 #include "resources/about_box_template.h"
+#include "timekeeping/scoped_zone.h"
 #include "window/menu_commands.h"
 
 namespace {
@@ -36,12 +37,17 @@ TEST_F(GeneralOptionsTest, ShowsTheSettingsAndConfirmingUnchangedRewritesTheSame
         SavePictureWhenAsked(dialog, "dialog-aboutbox.png");
         EXPECT_EQ(ReadDialogItemText(dialog, IconTitleEdit), "Moon ~1 ~a");
         const std::vector<std::string> zones = ReadDialogListEntries(dialog, TimeZoneList);
-        ASSERT_EQ(zones.size(), 25u);
+        ASSERT_EQ(zones.size(), 30u);
         EXPECT_EQ(zones[0], "  0:00 GMT Greenwich Mean Time/UT");
+        EXPECT_EQ(zones[20], "  8:00 WST Australian Western Time");
         EXPECT_EQ(zones[24], " 12:00 NZT New Zealand");
+        EXPECT_EQ(zones[25], "  5:45 NPT Nepal");
         EXPECT_EQ(ReadDialogItemText(dialog, TimeZoneList), "  1:00 CET Central European Time");
         EXPECT_EQ(ReadDialogListEntries(dialog, SummerTimeList),
-                  (std::vector<std::string>{"None", "Manual", "US", "UK", "Europe", "Australia"}));
+                  (std::vector<std::string>{"None", "Manual", "US", "UK", "Europe", "Australia",
+                                            "System"}));
+        EXPECT_TRUE(ItemEnabled(dialog, TimeZoneList));
+        EXPECT_TRUE(ItemEnabled(dialog, HalfHourCheck));
         EXPECT_EQ(ReadDialogItemText(dialog, SummerTimeList), "Europe");
         for (const int list : {BackgroundList, TextColorList}) {
             const std::vector<std::string> colors = ReadDialogListEntries(dialog, list);
@@ -198,3 +204,40 @@ TEST_F(GeneralOptionsTest, UntickingAlwaysOnTopLeavesTheTopmostGroupWithoutMovin
 }
 
 } // namespace
+
+TEST_F(GeneralOptionsTest, TheSystemModeTakesTheZoneFromTheComputer) {
+    ScopedZone zone("Europe/Berlin");
+    StartWith([](Settings& settings) { settings.TimeZoneSelection = 13; });
+
+    OpenFromMenu(GeneralOptionsCommand, [](HWND dialog) {
+        constexpr int SystemMode = 6;
+        ASSERT_TRUE(ChooseDialogListEntry(dialog, SummerTimeList, SystemMode));
+        EXPECT_FALSE(ItemEnabled(dialog, TimeZoneList));
+        EXPECT_FALSE(ItemEnabled(dialog, HalfHourCheck));
+        EXPECT_EQ(ReadDialogItemText(dialog, TimeZoneList), "Europe/Berlin (CET/CEST)");
+        // Back to a rule of the list: the list zone returns, and so does the choice.
+        ASSERT_TRUE(ChooseDialogListEntry(dialog, SummerTimeList, 4));
+        EXPECT_TRUE(ItemEnabled(dialog, TimeZoneList));
+        EXPECT_EQ(ReadDialogItemText(dialog, TimeZoneList), "  1:00 CET Central European Time");
+        EXPECT_EQ(ReadDialogListEntries(dialog, TimeZoneList).size(), 30u);
+        ASSERT_TRUE(ChooseDialogListEntry(dialog, SummerTimeList, SystemMode));
+        ClickDialogItem(dialog, IDOK);
+    });
+
+    EXPECT_EQ(IniValue("YourDST"), "6");
+    EXPECT_EQ(IniValue("TimeZoneSelection"), "13"); // kept for a return to the list's zones
+    EXPECT_STREQ(app.UserSettings.DstRuleName, "System");
+    EXPECT_STREQ(
+        app.Clock.ZoneText,
+        ("Europe/Berlin, " + std::string(app.Clock.SummerTime ? "CEST (UT+2)" : "CET (UT+1)"))
+            .c_str());
+
+    // Reopened, the dialog shows the computer's zone at once.
+    OpenFromMenu(GeneralOptionsCommand, [](HWND dialog) {
+        EXPECT_EQ(ReadDialogItemText(dialog, SummerTimeList), "System");
+        EXPECT_EQ(ReadDialogItemText(dialog, TimeZoneList), "Europe/Berlin (CET/CEST)");
+        EXPECT_FALSE(ItemEnabled(dialog, TimeZoneList));
+        ClickDialogItem(dialog, IDOK);
+    });
+    EXPECT_EQ(IniValue("TimeZoneSelection"), "13");
+}

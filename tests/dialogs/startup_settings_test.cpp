@@ -7,7 +7,10 @@
 
 #include "option_dialog_fixture.h"
 #include "resources/about_box_template.h"
+#include "resources/sun_moon_template.h"
 #include "settings/default_settings_file.h"
+#include "timekeeping/scoped_zone.h"
+#include "window/menu_commands.h"
 
 namespace {
 
@@ -73,6 +76,49 @@ TEST_F(StartupSettingsTest, AFirstRunWelcomesWithTheWholePathAndAsksForTheSettin
     EXPECT_EQ(ReadWindowAppearance(mainWindow).Title, app.Title.IconTitleText);
     EXPECT_NE(app.Drawing.BackgroundBrush, nullptr);
     EXPECT_EQ(ReadTimerInterval(mainWindow, TickTimerId), 60000);
+}
+
+TEST_F(StartupSettingsTest, AFirstRunStartsAtTheCityOfTheComputersZone) {
+    ScopedZone zone("Europe/Berlin");
+    std::filesystem::remove(IniPath());
+    ScriptNextDialog([](HWND dialog) {
+        EXPECT_EQ(ReadDialogItemText(dialog, SummerTimeList), "System");
+        EXPECT_EQ(ReadDialogItemText(dialog, TimeZoneList), "Europe/Berlin (CET/CEST)");
+        EXPECT_FALSE(ItemEnabled(dialog, TimeZoneList));
+        ClickDialogItem(dialog, IDOK);
+    });
+    Start();
+    TakeMessageBoxes();
+
+    // Berlin in zone1970.tab: +5230+01322.
+    OpenFromMenu(LocationCommand, [](HWND dialog) {
+        EXPECT_EQ(ReadDialogItemText(dialog, CityEdit), "Berlin");
+        EXPECT_EQ(ReadDialogItemText(dialog, LatitudeDegreesEdit), "52");
+        EXPECT_EQ(ReadDialogItemText(dialog, LatitudeMinutesEdit), "30");
+        EXPECT_EQ(ReadDialogItemText(dialog, LatitudeHemisphereList), "N");
+        EXPECT_EQ(ReadDialogItemText(dialog, LongitudeDegreesEdit), "13");
+        EXPECT_EQ(ReadDialogItemText(dialog, LongitudeMinutesEdit), "22");
+        EXPECT_EQ(ReadDialogItemText(dialog, LongitudeHemisphereList), "E");
+        EXPECT_EQ(ReadDialogItemText(dialog, AltitudeEdit), "0");
+        ClickDialogItem(dialog, IDOK);
+    });
+    EXPECT_EQ(IniValue("LLCity"), "Berlin");
+    EXPECT_EQ(IniValue("LLLatDeg"), "52");
+    EXPECT_EQ(IniValue("LLLatMin"), "30");
+    EXPECT_EQ(IniValue("LLLongDeg"), "13");
+    EXPECT_EQ(IniValue("LLLongMin"), "22");
+    EXPECT_EQ(IniValue("LLLongHemiSel"), "1");
+    EXPECT_EQ(IniValue("YourDST"), "6");
+    EXPECT_EQ(IniValue("TimeZoneSelection"), "13"); // CET, the zone's standard time
+    EXPECT_DOUBLE_EQ(app.Location.Longitude, -(13 + 22.0 / 60));
+}
+
+TEST_F(StartupSettingsTest, AnExistingFileKeepsItsPlaceInAnyZone) {
+    ScopedZone zone("Europe/Berlin");
+    StartWith([](Settings&) {});
+    EXPECT_STREQ(app.UserSettings.LLCity, "Ithaca, NY");
+    EXPECT_EQ(app.UserSettings.YourDST, 2);
+    EXPECT_EQ(IniValue("LLCity"), "Ithaca, NY");
 }
 
 TEST_F(StartupSettingsTest, AFileWithoutVersionIsAnUpgrade) {

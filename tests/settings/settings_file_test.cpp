@@ -148,7 +148,7 @@ TEST_F(SettingsFile, ListIndexOutsideItsListFallsBackToTheDefault) {
         const char* ExpectedName;
     };
     const Case cases[] = {
-        {"TimeZoneSelection=25", &Settings::TimeZoneSelection, 5,
+        {"TimeZoneSelection=30", &Settings::TimeZoneSelection, 5,
          [](const Settings& s) -> const char* { return s.TimeZoneName; },
          "- 5:00 EST Eastern Standard Time"},
         {"YourDST=-1", &Settings::YourDST, 2,

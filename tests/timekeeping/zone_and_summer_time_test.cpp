@@ -58,13 +58,15 @@ TEST(ZoneAndSummerTime, SummerTimeFollowsTheLocalDate) {
         int Year, Month, Day;
         bool SummerTime;
     };
-    // US rule, from the table in 1994 and from today's rule in 2026.
-    const Case cases[] = {{1994, 4, 2, false},   {1994, 4, 3, true},   {1994, 10, 30, true},
-                          {1994, 10, 31, false}, {2026, 1, 15, false}, {2026, 3, 8, true},
-                          {2026, 11, 2, false}};
+    // US rule at noon, from the table in 1994 and from today's rule in 2026: the changing
+    // days are summer time after 2:00 in spring and not after 2:00 in autumn.
+    const Case cases[] = {{1994, 4, 2, false},   {1994, 4, 3, true},   {1994, 10, 29, true},
+                          {1994, 10, 30, false}, {2026, 1, 15, false}, {2026, 3, 8, true},
+                          {2026, 11, 1, false}};
     const Settings settings = ZoneSettings(5, 0, DstUS);
     for (const Case& c : cases) {
         ClockState clock = ClockOn(c.Year, c.Month, c.Day);
+        clock.LocalTime.tm_hour = 12;
         // A stale flag from the day before must not survive.
         clock.SummerTime = !c.SummerTime;
         ApplyZoneAndSummerTime(settings, clock);

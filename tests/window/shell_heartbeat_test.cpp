@@ -63,12 +63,12 @@ TEST_P(MidnightTest, OnlyFirstFiveMinutesRecompute) {
     TickAt(2024, 5, row.Day, row.Hour, row.Minute, row.Second);
     if (row.Recomputes) {
         EXPECT_DOUBLE_EQ(app.Ephemeris.DateJulianDay, 2460441.5); // 2024 May 11
-        EXPECT_STREQ(app.Clock.DayText, "11");                    // the date names of the new day
         EXPECT_STREQ(app.Clock.WeekdayName, "Saturday");
     } else {
         EXPECT_EQ(app.Ephemeris.DateJulianDay, kUnset);
-        EXPECT_STREQ(app.Clock.DayText, "");
     }
+    // The zone, its summer time and the date names follow every tick.
+    EXPECT_STREQ(app.Clock.DayText, std::to_string(row.Day).c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shell, MidnightTest,

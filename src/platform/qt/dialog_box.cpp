@@ -2,6 +2,7 @@
 // from the template, runs the procedure's initialisation, shows the dialog and runs its modal
 // loop until EndDialog.
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
@@ -53,8 +54,15 @@ void SetRadioOfGroup(OpenDialog& dialog, const DialogItem& clicked) {
     }
 }
 
-// Clicks on buttons, check boxes and radio buttons reach the procedure as WM_COMMAND.
+// Clicks on buttons, check boxes and radio buttons, and the user's choice of a list entry,
+// reach the procedure as WM_COMMAND.
 void ReportClicks(OpenDialog& dialog, DialogItem& item) {
+    if (auto* list = qobject_cast<QComboBox*>(item.Widget)) {
+        QObject::connect(list, &QComboBox::activated, [&dialog, &item] {
+            SendDialogCommand(dialog, ItemId(item), CBN_SELCHANGE, HandleOf(item));
+        });
+        return;
+    }
     auto* button = qobject_cast<QAbstractButton*>(item.Widget);
     if (button == nullptr) {
         return;

@@ -125,6 +125,7 @@ bool ChooseDialogListEntry(HWND dialog, int id, int index) {
         return false;
     }
     list->setCurrentIndex(index);
+    emit list->activated(index);
     return true;
 }
 
