@@ -77,12 +77,13 @@ const CliOption* FindOption(const std::vector<CliOption>& options, const std::st
 
 constexpr const char* HelpIntroduction =
     "Usage: tidewell-info [OPTION]...\n"
-    "Prints what Tidewell shows for the settings in TIDEWELL.INI of the working directory\n"
-    "(or the file given with --ini, which must exist), at the present moment or at the local\n"
-    "date and time given with --at. Without TIDEWELL.INI the defaults of a first run apply:\n"
-    "the computer's time zone and its principal city where the tz database names one. The\n"
-    "file is never written; --lat, --lon (a place at sea level) and --tz change the place and\n"
-    "the zone for one run.\n"
+    "Prints what Tidewell shows for the settings Tidewell uses: TIDEWELL.INI of the working\n"
+    "directory when there is one, else ~/.config/tidewell/TIDEWELL.INI (or the file given\n"
+    "with --ini, which must exist), at the present moment or at the local date and time\n"
+    "given with --at. Without a settings file the defaults of a first run apply: the\n"
+    "computer's time zone and its principal city where the tz database names one. The file\n"
+    "is never written; --lat, --lon (a place at sea level) and --tz change the place and the\n"
+    "zone for one run.\n"
     "\n"
     "By default the first line is the icon title (the text under Tidewell's icon), followed\n"
     "by the lines of the Sun and Moon information page in their order, exactly as the page\n"
@@ -136,7 +137,7 @@ std::vector<CliOption> ReportCliOptions(ReportOptions& options) {
         return true;
     };
     return {
-        {"--ini", "FILE", "read the settings from FILE instead of TIDEWELL.INI here",
+        {"--ini", "FILE", "read the settings from FILE instead of Tidewell's own",
          [&options](const std::string& value, std::string& error) {
              if (value.empty()) {
                  error = "--ini needs a file name";

@@ -41,9 +41,11 @@ bool ReadSize(const std::string& value, ImageOptions& options, std::string& erro
     return true;
 }
 
-bool ReadScale(const std::string& value, ImageOptions& options, std::string& error) {
-    if (!ReadNumber(value, 1, MaxPictureScale, options.Scale)) {
-        error = "--scale needs a whole number from 1 to " + std::to_string(MaxPictureScale) +
+// The value of option name: a whole number from 1 to last.
+bool ReadFactor(const char* name, const std::string& value, int last, int& number,
+                std::string& error) {
+    if (!ReadNumber(value, 1, last, number)) {
+        error = std::string(name) + " needs a whole number from 1 to " + std::to_string(last) +
                 ", not '" + value + "'";
         return false;
     }
@@ -112,8 +114,17 @@ std::vector<CliOption> ImageCliOptions(ImageOptions& options) {
          "with --icon or --phases: enlarge N times, without smoothing (1 to " +
              std::to_string(MaxPictureScale) + ")",
          [&options](const std::string& value, std::string& error) {
-             options.ScaleGiven = ReadScale(value, options, error);
+             options.ScaleGiven =
+                 ReadFactor("--scale", value, MaxPictureScale, options.Scale, error);
              return options.ScaleGiven;
+         }},
+        {"--dpr", "N",
+         "paint every picture as for a screen scaled N times (1 to " +
+             std::to_string(MaxDevicePixelRatio) + "): N times the pixels, finer curves and text",
+         [&options](const std::string& value, std::string& error) {
+             options.DevicePixelRatioGiven =
+                 ReadFactor("--dpr", value, MaxDevicePixelRatio, options.DevicePixelRatio, error);
+             return options.DevicePixelRatioGiven;
          }},
     };
 }
@@ -124,6 +135,8 @@ bool CheckImageOptions(const ImageOptions& images, const ReportOptions& report,
         error = "--size goes with --page";
     } else if (images.ScaleGiven && images.IconPath.empty() && images.PhasesPath.empty()) {
         error = "--scale goes with --icon or --phases";
+    } else if (images.DevicePixelRatioGiven && !WantsImages(images)) {
+        error = "--dpr goes with --icon, --phases or --page";
     } else if (WantsImages(images) && (report.Csv || report.DaysGiven)) {
         error = std::string(report.Csv ? "--csv" : "--days") +
                 " prints no pictures; leave out --icon, --phases and --page";
@@ -144,11 +157,16 @@ bool ExportImages(const ImageOptions& images, const SkySession& session, std::FI
         PictureGrid Grid;
     };
     const Request requests[] = {
-        {images.IconPath, Picture::Icon, {IconSize, IconSize, 1, 1, 0, images.Scale}},
+        {images.IconPath,
+         Picture::Icon,
+         {IconSize, IconSize, 1, 1, 0, images.Scale, images.DevicePixelRatio}},
         {images.PhasesPath,
          Picture::PhaseSheet,
-         {IconSize, IconSize, PhaseColumns, PhaseCount, PhaseGap, images.Scale}},
-        {images.PagePath, Picture::Page, {images.PageWidth, images.PageHeight, 1, 1, 0, 1}},
+         {IconSize, IconSize, PhaseColumns, PhaseCount, PhaseGap, images.Scale,
+          images.DevicePixelRatio}},
+        {images.PagePath,
+         Picture::Page,
+         {images.PageWidth, images.PageHeight, 1, 1, 0, 1, images.DevicePixelRatio}},
     };
     bool written = true;
     for (const Request& request : requests) {

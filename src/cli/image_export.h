@@ -19,14 +19,16 @@ struct ImageOptions {
     int PageHeight = 600;
     bool ScaleGiven = false;
     int Scale = 1; // the icon pictures are enlarged this many times, without smoothing
+    bool DevicePixelRatioGiven = false;
+    int DevicePixelRatio = 1; // every picture painted as for a screen scaled this many times
 };
 
-// The options of the pictures (--icon, --page, --phases, --size, --scale), storing into
+// The options of the pictures (--icon, --page, --phases, --size, --scale, --dpr), storing into
 // options.
 std::vector<CliOption> ImageCliOptions(ImageOptions& options);
 
 // Checks what the options ask for together: --size goes with --page, --scale with --icon or
-// --phases, and no picture with --csv or --days.
+// --phases, --dpr with any picture, and no picture with --csv or --days.
 bool CheckImageOptions(const ImageOptions& images, const ReportOptions& report, std::string& error);
 
 // Whether any picture is asked for.

@@ -11,18 +11,6 @@
 
 namespace {
 
-std::string WorkingDirectory() {
-    std::string directory(256, '\0');
-    while (getcwd(directory.data(), directory.size()) == nullptr) {
-        if (errno != ERANGE) {
-            return {}; // unknown: the bare file name names the file here
-        }
-        directory.resize(directory.size() * 2);
-    }
-    directory.resize(std::strlen(directory.c_str()));
-    return directory;
-}
-
 bool CheckReadable(const std::string& path, std::string& error) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) {
@@ -52,7 +40,7 @@ bool CheckReadable(const std::string& path, std::string& error) {
 
 bool ResolveSettingsPath(const std::string& requested, std::string& path, std::string& error) {
     if (requested.empty()) {
-        path = BuildIniPath(WorkingDirectory());
+        path = LocateIniPath();
         return true;
     }
     path = requested;

@@ -133,6 +133,6 @@ constexpr OptionDialog kGeneralOptionsDialog{"AboutBox",           ShowGeneralOp
 
 } // namespace
 
-void RunGeneralOptionsDialog(Application& app) {
-    RunOptionDialog(app, kGeneralOptionsDialog);
+int RunGeneralOptionsDialog(Application& app) {
+    return RunOptionDialog(app, kGeneralOptionsDialog);
 }

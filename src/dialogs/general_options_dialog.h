@@ -8,5 +8,5 @@
 #include "window/application.h"
 
 // Runs the dialog modally over the main window (or with no owner while there is none) and
-// returns once it is confirmed.
-void RunGeneralOptionsDialog(Application& app);
+// returns once it is confirmed (IDOK) or cancelled (IDCANCEL); -1 when it could not be run.
+int RunGeneralOptionsDialog(Application& app);

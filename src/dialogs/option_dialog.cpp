@@ -4,6 +4,8 @@
 #include "platform/message_box.h" // IDOK
 #include "platform/sound.h"
 #include "settings/settings_file.h"
+#include "window/heartbeat.h"
+#include "window/icon_position.h"
 
 namespace {
 
@@ -19,9 +21,13 @@ Binding& Bound() {
 
 void Confirm(HWND dialog, Application& app, const OptionDialog& description) {
     description.Read(dialog, app.UserSettings);
-    EndDialog(dialog, 0);
+    if (app.UserSettings.SaveIconPos != 0) {
+        RecordIconPosition(app.Window.MainWindow, app.UserSettings);
+    }
+    EndDialog(dialog, IDOK);
     SaveSettingsWithWarning(app.UserSettings, app.Window.IniPath.c_str());
     description.Apply(app);
+    RefreshEverything(app);
     sndPlaySound(description.ConfirmSound, SND_ASYNC | SND_NODEFAULT);
 }
 
@@ -39,6 +45,10 @@ int OptionDialogProcedure(HWND dialog, unsigned message, WPARAM wParam, LPARAM /
     }
     if (wParam == IDOK) {
         Confirm(dialog, *bound.App, *bound.Dialog);
+        return 1;
+    }
+    if (wParam == IDCANCEL) {
+        EndDialog(dialog, IDCANCEL); // every setting stays as it was
         return 1;
     }
     if (bound.Dialog->Clicked != nullptr) {

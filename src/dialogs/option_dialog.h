@@ -1,8 +1,8 @@
 // What the three option dialogs have in common, and the one dialog procedure that runs
-// them. None has a Cancel: each closes only through its confirm button (id IDOK), which
-// stores the controls into the settings, closes the dialog, saves the settings (warning when
-// the file cannot be written), brings up to date what the settings feed and plays a short
-// sound. Escape and any other command leave the dialog open.
+// them. The confirm button (id IDOK) stores the controls into the settings, closes the
+// dialog, saves the settings (warning when the file cannot be written), brings up to date
+// what the settings feed and plays a short sound. Cancelling (IDCANCEL: Escape or the
+// desktop's close button) closes it and leaves every setting and the file as they were.
 //
 // A dialog procedure receives only the dialog's handle, so the application whose records the
 // dialog edits, and the dialog's description, are bound just before the dialog runs and
@@ -28,5 +28,5 @@ struct OptionDialog {
 };
 
 // Runs the dialog modally over app.Window.MainWindow (no owner while there is none) until it
-// is confirmed. Returns the dialog's result (-1 when it could not be run).
+// is confirmed or cancelled. Returns IDOK or IDCANCEL (-1 when it could not be run).
 int RunOptionDialog(Application& app, const OptionDialog& dialog);

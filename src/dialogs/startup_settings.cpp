@@ -64,12 +64,15 @@ bool WrittenByOlderVersion(const Settings& settings) {
 }
 
 // The main window is created and the general options dialog runs over it; confirming it
-// saves the settings, so the file holds the current version afterwards (unless it cannot be
-// written). The file is then read back.
+// saves the settings, and so does cancelling it (the settings as read, the defaults on a
+// first run), so the file holds the current version afterwards either way (unless it cannot
+// be written) and the greeting does not come back. The file is then read back.
 void AskForSettings(Application& app) {
     ReadSettings(app);
     CreateMainWindow(app);
-    RunGeneralOptionsDialog(app);
+    if (RunGeneralOptionsDialog(app) == IDCANCEL) {
+        SaveSettingsWithWarning(app.UserSettings, app.Window.IniPath.c_str());
+    }
     // Confirming the dialog made the pens and brushes; start-up makes the whole set afresh
     // from the settings read back below.
     DeleteDrawingObjects(nullptr, app.Drawing);

@@ -3,9 +3,10 @@
 // dialog's controls (lists, edits, check boxes and radio buttons), enabling and disabling
 // controls, and ending the dialog.
 //
-// A dialog closes only through EndDialog. The Escape key sends WM_COMMAND with IDCANCEL to
-// the procedure and does nothing else; the desktop's close button of the dialog does
-// nothing at all. The Enter key clicks the default button (WM_COMMAND with its id).
+// A dialog closes only through EndDialog. It has a title bar with its caption, and moves.
+// The Escape key and the desktop's close button of the dialog send WM_COMMAND with IDCANCEL
+// to the procedure and do nothing else. The Enter key clicks the default button
+// (WM_COMMAND with its id).
 //
 // Messages sent to the dialog procedure:
 //   WM_INITDIALOG  once, after every control exists and before the dialog is shown;
@@ -14,8 +15,8 @@
 //   WM_COMMAND     a control was used: LOWORD(wParam) is the control's id, HIWORD(wParam)
 //                  the notification (BN_CLICKED, which is 0, or CBN_SELCHANGE), lParam the
 //                  control's handle.
-//                  A click therefore arrives with wParam equal to the id. Escape arrives as
-//                  wParam IDCANCEL with lParam 0.
+//                  A click therefore arrives with wParam equal to the id. Escape and the
+//                  close button arrive as wParam IDCANCEL with lParam 0.
 // The procedure returns nonzero for a message it handled, 0 otherwise; nothing else is done
 // with an unhandled message.
 //

@@ -76,7 +76,9 @@ inline constexpr unsigned TA_LEFT = 0;
 inline constexpr unsigned TA_TOP = 0;
 
 // DrawText formats. Without DT_SINGLELINE each line feed starts a new line below;
-// DT_VCENTER and DT_BOTTOM apply to single lines only. Without DT_NOCLIP nothing is drawn
+// DT_VCENTER and DT_BOTTOM apply to single lines only. DT_CALCRECT draws nothing and moves
+// the rectangle's right and bottom edges to where the text would end. Without DT_NOCLIP
+// nothing is drawn
 // outside the rectangle.
 inline constexpr unsigned DT_TOP = 0x000;
 inline constexpr unsigned DT_LEFT = 0x000;
@@ -86,6 +88,7 @@ inline constexpr unsigned DT_VCENTER = 0x004;
 inline constexpr unsigned DT_BOTTOM = 0x008;
 inline constexpr unsigned DT_SINGLELINE = 0x020;
 inline constexpr unsigned DT_NOCLIP = 0x100;
+inline constexpr unsigned DT_CALCRECT = 0x400;
 
 // A solid pen (PS_SOLID, one pixel wide whatever the width) or the null pen (PS_NULL).
 // Null for any other style.

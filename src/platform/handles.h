@@ -31,6 +31,12 @@ struct RECT {
     int bottom;
 };
 
+// A width and height in pixels.
+struct SIZE {
+    int cx;
+    int cy;
+};
+
 // A point in pixels.
 struct POINT {
     int x;

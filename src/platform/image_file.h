@@ -16,11 +16,16 @@ struct PictureGrid {
     int Count;      // tiles
     int Gap;        // pixels between neighbouring tiles, left transparent
     int Scale;      // each pixel becomes Scale x Scale pixels of the same colour
+    // Device pixels per pixel of the paint contexts, as on a screen scaled this many times:
+    // the tiles are painted at that finer resolution (curves, text), before any enlarging.
+    int DevicePixelRatio = 1;
 };
 
-// The largest side of a saved picture (after enlarging) in pixels, and the largest scale.
+// The largest side of a saved picture (after enlarging) in pixels, the largest scale and
+// the largest device pixel ratio.
 inline constexpr int MaxPictureSide = 8192;
 inline constexpr int MaxPictureScale = 32;
+inline constexpr int MaxDevicePixelRatio = 4;
 
 // Paints every tile (paint gets a context on a transparent TileWidth x TileHeight image and
 // the tile's number from 0) and saves the grid at path as PNG. False when the grid is empty

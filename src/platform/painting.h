@@ -29,3 +29,8 @@ HDC BeginPaint(HWND window, PAINTSTRUCT* paint);
 
 // Ends painting: releases the device context and shows the picture on the screen.
 void EndPaint(HWND window, const PAINTSTRUCT* paint);
+
+// A device context on the window's client picture outside painting, to measure text with;
+// null for a dead window. ReleaseDC frees it.
+HDC GetDC(HWND window);
+void ReleaseDC(HWND window, HDC context);

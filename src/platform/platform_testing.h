@@ -69,6 +69,21 @@ struct WindowPicture {
     std::uint32_t At(int x, int y) const { return Pixels[y * Width + x]; }
 };
 WindowPicture ReadWindowPicture(HWND window);
+// Device pixels per logical pixel of the pictures of windows created from now on, as on a
+// screen scaled by that factor (ResetPlatformForTest goes back to the screen's own).
+void UseDevicePixelRatio(double ratio);
+
+// The part of the screen windows and dialogs are kept in, width x height pixels from the
+// top-left corner, as on a smaller screen (ResetPlatformForTest goes back to the real one).
+void UseScreenArea(int width, int height);
+
+// What an open dialog shows (its client area), as the desktop would draw it.
+WindowPicture ReadDialogPicture(HWND dialog);
+
+// The desktop's colour theme: the light one the test application starts with, or a dark one
+// (light text on dark backgrounds), as a user's desktop may set it.
+enum class DesktopTheme { Light, Dark };
+void UseDesktopTheme(DesktopTheme theme);
 // The window's icon (the desktop's window icon and tray icon) as 36 x 36 pixels.
 WindowPicture ReadWindowIcon(HWND window);
 
@@ -101,6 +116,15 @@ void SimulateIconDoubleClick(HWND window);
 void SimulateIconDrag(HWND window, int dx, int dy);
 // The user minimizes the restored window with the desktop's own window controls.
 void SimulateDesktopMinimize(HWND window);
+// Whether the minimized window covers the screen pixel (x, y): its shape holds only the
+// picture's painted pixels and the title's box.
+bool IconCovers(HWND window, int x, int y);
+// The user clicks the window's tray icon.
+void SimulateTrayClick(HWND window);
+// The texts of the tray icon's menu, top to bottom (separators as empty texts), and the user
+// choosing one of them.
+std::vector<std::string> ReadTrayMenu(HWND window);
+void ChooseTrayMenuItem(HWND window, const std::string& text);
 // The user closes the window with the desktop's own window controls.
 void SimulateDesktopClose(HWND window);
 // Whether the watch on the system clock is armed (false where the system offers none).

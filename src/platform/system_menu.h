@@ -16,6 +16,11 @@ inline constexpr unsigned SC_CLOSE = 0xF060;
 inline constexpr unsigned SC_RESTORE = 0xF120;
 inline constexpr unsigned SC_TASKLIST = 0xF130;
 
+// The lParam of an SC_CLOSE that comes from the desktop's close button on the window's frame
+// (or the desktop's close command), not from the system menu: a program may take it as
+// "put the window away" rather than "quit".
+inline constexpr long CloseFromFrame = 1;
+
 // One item of a system menu.
 struct SystemMenuItem {
     std::string Text; // Windows-1252, & marks the mnemonic; empty for a separator

@@ -150,6 +150,14 @@ bool MoveWindow(HWND window, int x, int y, int width, int height, bool repaint);
 // client area while restored (the desktop draws its frame around it, at its own size).
 bool GetWindowRect(HWND window, RECT* rect);
 
+// Where a window is in both of its states, whichever it is in now: the restored client area
+// and the icon's top-left corner, in screen pixels.
+struct WINDOWPLACEMENT {
+    RECT rcNormalPosition;
+    POINT ptMinPosition;
+};
+bool GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement);
+
 // The client area: (0, 0) to its width and height in pixels.
 bool GetClientRect(HWND window, RECT* rect);
 

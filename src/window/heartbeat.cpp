@@ -85,3 +85,16 @@ void ClockTick(Application& app) {
     }
     AnnounceDueEvents(app);
 }
+
+void RefreshEverything(Application& app) {
+    Settings& settings = app.UserSettings;
+    ClockState& clock = app.Clock;
+    ReadClock(clock);
+    ApplyZoneAndSummerTime(settings, clock);
+    RecomputeDay(settings, clock, app.Location, app.Ephemeris, app.Texts);
+    DescribeSkyNow(settings, clock, app.Location, app.Ephemeris, app.Texts);
+    FormatMoonAge(app.Ephemeris, app.Texts);
+    ForgetDrawnPage(app.Window);
+    app.Window.RepaintPending = true;
+    ClockTick(app);
+}

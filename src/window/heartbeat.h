@@ -35,3 +35,8 @@ void ForgetDrawnPage(WindowState& window);
 // 59 of each minute, the Sun now and the Moon's age, with the whole page drawn again at the
 // next paint; last, the sky events due now are announced on the desktop.
 void ClockTick(Application& app);
+
+// After settings changed: the clock read again, the zone and summer time, the whole day and
+// the texts of the moment recomputed, and one tick that repaints the whole page or icon and
+// sets the icon title at once.
+void RefreshEverything(Application& app);

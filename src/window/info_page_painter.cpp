@@ -1,5 +1,7 @@
 #include "window/info_page_painter.h"
 
+#include <algorithm>
+
 #include "platform/gdi.h"
 #include "reports/info_page_lines.h"
 #include "window/drawing_objects.h"
@@ -19,6 +21,9 @@ COLORREF TextColor(const Settings& settings) {
 int StockFontOf(PageLineFont font) {
     return font == PageLineFont::System ? SYSTEM_FONT : ANSI_FIXED_FONT;
 }
+
+// The room left beyond the page's widest line and below its lowest, pixels.
+constexpr int PageMargin = 8;
 
 } // namespace
 
@@ -45,4 +50,22 @@ void DrawInfoPage(HDC context, const RECT& client, bool backgroundDrawn, const S
 
     SelectObject(context, GetStockObject(SYSTEM_FONT));
     SetTextColor(context, previousTextColor);
+}
+
+SIZE MeasureInfoPage(HDC context, const Settings& settings, const ObserverLocation& location,
+                     const ClockState& clock, const DailyEphemeris& ephemeris,
+                     const SkyTexts& texts) {
+    InfoPageLines page;
+    BuildInfoPageLines(settings, location, clock, ephemeris, texts, page);
+    SIZE extent{0, 0};
+    for (int index = 0; index < page.Count; ++index) {
+        const PageLine& line = page.Lines[index];
+        SelectObject(context, GetStockObject(StockFontOf(line.Font)));
+        RECT cell{line.X, line.Y, line.X, line.Y};
+        DrawText(context, line.Text, -1, &cell, DT_CALCRECT);
+        extent.cx = std::max<int>(extent.cx, cell.right + PageMargin);
+        extent.cy = std::max<int>(extent.cy, cell.bottom + PageMargin);
+    }
+    SelectObject(context, GetStockObject(SYSTEM_FONT));
+    return extent;
 }

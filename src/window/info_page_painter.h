@@ -16,3 +16,9 @@
 void DrawInfoPage(HDC context, const RECT& client, bool backgroundDrawn, const Settings& settings,
                   const ObserverLocation& location, const ClockState& clock,
                   const DailyEphemeris& ephemeris, const SkyTexts& texts);
+
+// The client size the page's lines need (each line's cell from its point, with a margin as
+// wide as the page's left one beyond the widest and the lowest), measured with context.
+SIZE MeasureInfoPage(HDC context, const Settings& settings, const ObserverLocation& location,
+                     const ClockState& clock, const DailyEphemeris& ephemeris,
+                     const SkyTexts& texts);

@@ -3,6 +3,7 @@
 #include "platform/gdi.h"
 #include "platform/window.h"
 #include "window/icon_geometry.h"
+#include "window/page_window.h"
 #include "window/window_procedure.h"
 
 namespace {
@@ -32,9 +33,10 @@ void CreateMainWindow(Application& app) {
     if (state.MainWindow != nullptr) {
         return;
     }
+    const RECT page = InitialPageRect(state.IniPath.c_str());
     state.MainWindow =
-        CreateWindow(MainWindowClassName, app.Title.IconTitleText, kMainWindowStyle, 0, 0,
-                     GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr,
+        CreateWindow(MainWindowClassName, app.Title.IconTitleText, kMainWindowStyle, page.left,
+                     page.top, page.right - page.left, page.bottom - page.top, nullptr, nullptr,
                      state.AppInstance, nullptr);
     if (state.MainWindow == nullptr) {
         return;

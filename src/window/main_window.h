@@ -14,7 +14,8 @@ inline constexpr const char* MainWindowClassName = "Tidewell";
 bool RegisterMainWindowClass(HINSTANCE instance);
 
 // Creates the main window unless app.Window.MainWindow exists already: minimized, with a
-// system menu and a minimize box, restored size the whole screen at (0, 0), titled with the
-// current icon title; topmost when AlwaysOnTop is set, and with SaveIconPos set its icon at
-// (IconXPos, IconYPos). MainWindow stays null when the window cannot be created.
+// system menu and a minimize box, its restored page where it was last time (or centred at
+// its default size), titled with the current icon title; topmost when AlwaysOnTop is set, and with
+// SaveIconPos set its icon at (IconXPos, IconYPos). MainWindow stays null when the window cannot be
+// created.
 void CreateMainWindow(Application& app);

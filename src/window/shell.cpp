@@ -6,6 +6,7 @@
 #include "dialogs/startup_settings.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
+#include "platform/single_instance.h"
 #include "platform/window.h"
 #include "reports/recompute.h"
 #include "settings/desktop_options.h"
@@ -23,17 +24,21 @@ void ReportStartFailure(HWND owner, const char* text) {
     MessageBox(owner, text, "Tidewell", MB_OK);
 }
 
-// The working directory, empty when it cannot be read (the INI file then lies in whatever
-// directory is current when it is opened).
-std::string WorkingDirectory() {
+// The folder the settings file goes in exists before the first save (the user's
+// configuration folder is new on a first run). A folder that cannot be made shows up as the
+// save's own warning.
+void MakeSettingsFolder(const std::string& iniPath) {
+    const std::filesystem::path folder = std::filesystem::path(iniPath).parent_path();
     std::error_code error;
-    const std::filesystem::path directory = std::filesystem::current_path(error);
-    return error ? std::string() : directory.string();
+    if (!folder.empty()) {
+        std::filesystem::create_directories(folder, error);
+    }
 }
 
 } // namespace
 
-bool StartApplication(Application& app, HINSTANCE instance, HINSTANCE previousInstance) {
+bool StartApplication(Application& app, HINSTANCE instance, HINSTANCE previousInstance,
+                      const std::string& iniPath) {
     WindowState& window = app.Window;
     ClockState& clock = app.Clock;
 
@@ -41,6 +46,12 @@ bool StartApplication(Application& app, HINSTANCE instance, HINSTANCE previousIn
     // The first tick then finds a new day segment and repaints the whole icon.
     clock.ShownDaySegment = 0;
     clock.DaySegment = 1;
+
+    // One applet per settings file: a later start brings up the running one's page instead.
+    const std::string settingsPath = iniPath.empty() ? LocateIniPath() : iniPath;
+    if (!ClaimInstance(settingsPath, MainWindowClassName)) {
+        return false;
+    }
 
     if (!window.SecondInstance && !RegisterMainWindowClass(instance)) {
         ReportStartFailure(nullptr, "ERROR: Class registration failed");
@@ -50,7 +61,8 @@ bool StartApplication(Application& app, HINSTANCE instance, HINSTANCE previousIn
     window.MainWindow = nullptr;
     ServeApplication(&app);
 
-    window.IniPath = BuildIniPath(WorkingDirectory());
+    window.IniPath = settingsPath;
+    MakeSettingsFolder(window.IniPath);
     ReadClock(clock);
     RunStartupSettings(app);
     LoadDesktopOptions(app.Desktop, window.IniPath.c_str());
@@ -90,11 +102,15 @@ int RunMessageLoop(WindowState& window) {
     return static_cast<int>(msg.wParam);
 }
 
-int TidewellMain(HINSTANCE instance, HINSTANCE previousInstance, const char* /*commandLine*/,
-                 int /*showCommand*/) {
+int RunTidewell(HINSTANCE instance, HINSTANCE previousInstance, const std::string& iniPath) {
     Application app{};
     const int exitCode =
-        StartApplication(app, instance, previousInstance) ? RunMessageLoop(app.Window) : 0;
+        StartApplication(app, instance, previousInstance, iniPath) ? RunMessageLoop(app.Window) : 0;
     ServeApplication(nullptr);
     return exitCode;
+}
+
+int TidewellMain(HINSTANCE instance, HINSTANCE previousInstance, const char* /*commandLine*/,
+                 int /*showCommand*/) {
+    return RunTidewell(instance, previousInstance, {});
 }

@@ -8,27 +8,18 @@
 #include "platform/window.h"
 #include "settings/settings_file.h"
 #include "window/heartbeat.h"
+#include "window/icon_position.h"
 #include "window/menu_commands.h"
-
-namespace {
-
-// Takes the icon's top-left corner (screen pixels). A restored window's rectangle is its
-// frame, not the icon's place, so the position kept from before stays then.
-void RememberIconPosition(HWND window, Settings& settings) {
-    RECT rect;
-    if (IsIconic(window) && GetWindowRect(window, &rect)) {
-        settings.IconXPos = static_cast<int16_t>(rect.left);
-        settings.IconYPos = static_cast<int16_t>(rect.top);
-    }
-}
-
-} // namespace
+#include "window/page_window.h"
 
 void ShutDown(Application& app) {
     const HWND window = app.Window.MainWindow;
     if (app.UserSettings.SaveIconPos != 0) {
-        RememberIconPosition(window, app.UserSettings);
+        RecordIconPosition(window, app.UserSettings);
         SaveSettings(app.UserSettings, app.Window.IniPath.c_str());
+    }
+    if (!IsIconic(window)) {
+        SavePageRect(window, app.Window.IniPath.c_str());
     }
     KillTimer(window, TickTimerId);
     DeleteDrawingObjects(nullptr, app.Drawing);

@@ -1,6 +1,7 @@
 #include "window/window_procedure.h"
 
 #include "platform/help.h"
+#include "platform/system_menu.h"
 #include "platform/timer.h"
 #include "reports/moon_age.h"
 #include "reports/recompute.h"
@@ -9,8 +10,10 @@
 #include "timekeeping/zone_and_summer_time.h"
 #include "window/dialog_commands.h"
 #include "window/heartbeat.h"
+#include "window/icon_position.h"
 #include "window/menu_commands.h"
 #include "window/moon_icon_painter.h"
+#include "window/page_window.h"
 #include "window/served_application.h"
 #include "window/shutdown.h"
 #include "window/system_menu_edits.h"
@@ -23,14 +26,20 @@ void RedrawWholePage(WindowState& window) {
 }
 
 // A failed restart is not reported: the window then gets no ticks until the next restart.
+// The page, once restored, grows to the size its lines need; going back to the icon keeps
+// its place and size for the next time.
 void Resized(Application& app, WPARAM sizeKind) {
     WindowState& window = app.Window;
+    const bool wasRestored = window.TickSeconds == RestoredTickSeconds;
     KillTimer(window.MainWindow, TickTimerId);
     RefreshTickInterval(window);
     StartTickTimer(window);
     if (sizeKind == SIZE_RESTORED) {
         DescribeSkyNow(app.UserSettings, app.Clock, app.Location, app.Ephemeris, app.Texts);
         FormatMoonAge(app.Ephemeris, app.Texts);
+        FitPageToLines(app);
+    } else if (sizeKind == SIZE_MINIMIZED && wasRestored) {
+        SavePageRect(window.MainWindow, window.IniPath.c_str());
     }
     window.RepaintPending = true;
 }
@@ -54,6 +63,11 @@ LRESULT SystemCommand(Application& app, HWND window, WPARAM command, LPARAM lPar
     }
     if (command == HelpCommand) {
         WinHelp(window, HelpFileName, HELP_INDEX, 0);
+    }
+    // The page's close button takes it back to the icon; quitting is the menu's Close.
+    if (command == SC_CLOSE && lParam == CloseFromFrame && !IsIconic(window)) {
+        ShowWindow(window, SW_MINIMIZE);
+        return 0;
     }
     return DefWindowProc(window, WM_SYSCOMMAND, command, lParam);
 }
@@ -81,6 +95,11 @@ LRESULT HandleMainWindowMessage(Application& app, HWND window, unsigned message,
         ClockTick(app);
         return 0;
     case WM_MOVE:
+        RedrawWholePage(app.Window);
+        if (IsIconic(window)) {
+            SaveMovedIcon(app);
+        }
+        return 0;
     case WM_ACTIVATE:
         RedrawWholePage(app.Window);
         return 0;

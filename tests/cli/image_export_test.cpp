@@ -7,6 +7,7 @@
 #include <QImage>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "platform/temporary_directory.h"
@@ -116,11 +117,42 @@ TEST_F(TidewellInfoPictures, PageFillsTheRestoredClientAreaOfTheSizeAsked) {
     EXPECT_EQ(page.pixel(639, 200), 0xFFFFFFFFu);
 }
 
+// The rows' left limb: the distinct x of each row's first painted pixel.
+std::set<int> LimbEdges(const QImage& picture) {
+    std::set<int> edges;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(picture.pixel(x, y)) != 0) {
+                edges.insert(x);
+                break;
+            }
+        }
+    }
+    return edges;
+}
+
+TEST_F(TidewellInfoPictures, DprPaintsAtTheFinerPixelsNotAnEnlargedCopy) {
+    ASSERT_EQ(Run(std::string(FullMoonEvening) + " --icon small.png"), 0) << Err;
+    ASSERT_EQ(Run(std::string(FullMoonEvening) + " --icon big.png --dpr 2"), 0) << Err;
+    const QImage small = Picture("small.png");
+    const QImage big = Picture("big.png");
+    ASSERT_EQ(big.size(), QSize(72, 72));
+    EXPECT_EQ(big.pixel(36, 36), Lit);
+    EXPECT_EQ(qAlpha(big.pixel(0, 0)), 0);
+    // A pixel-doubled copy would have as many distinct limb positions as the small one.
+    EXPECT_GT(LimbEdges(big).size(), LimbEdges(small).size());
+
+    ASSERT_EQ(Run(std::string(FullMoonEvening) + " --page page.png --size 640x480 --dpr 2"), 0)
+        << Err;
+    EXPECT_EQ(Picture("page.png").size(), QSize(1280, 960));
+}
+
 TEST_F(TidewellInfoPictures, RefusesOptionsThatDoNotGoTogetherWithStatus2) {
     for (const char* arguments :
          {"--size 640x480", "--page p.png --size 640", "--page p.png --size 0x480",
           "--page p.png --size 9000x480", "--icon i.png --scale 0", "--icon i.png --scale 33",
-          "--scale 2", "--page p.png --scale 2", "--icon i.png --csv", "--icon"}) {
+          "--scale 2", "--page p.png --scale 2", "--icon i.png --csv", "--icon", "--dpr 2",
+          "--icon i.png --dpr 0", "--icon i.png --dpr 5", "--icon i.png --dpr 1.5"}) {
         EXPECT_EQ(Run(arguments), 2) << arguments;
         EXPECT_NE(Err, "") << arguments;
     }

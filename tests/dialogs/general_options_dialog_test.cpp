@@ -77,24 +77,35 @@ TEST_F(GeneralOptionsTest, ShowsTheSettingsAndConfirmingUnchangedRewritesTheSame
     EXPECT_STREQ(app.UserSettings.HatchName, "Diagonal-Up");
 }
 
-TEST_F(GeneralOptionsTest, EscapeAndTheDesktopsCloseButtonLeaveItOpen) {
+// Escape (true) or the desktop's close button (false) cancels the dialog.
+class GeneralOptionsCancelTest : public GeneralOptionsTest,
+                                 public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GeneralOptionsCancelTest, CancellingLeavesTheSettingsAndTheFileAsTheyWere) {
     StartWith([](Settings&) {});
     PutSoundFile("CLEARSKY.WAV");
     const std::string before = ReadFileBytes(IniPath());
 
-    bool stillShown = false;
+    bool stillShown = true;
     OpenFromMenu(GeneralOptionsCommand, [&stillShown](HWND dialog) {
         TypeIntoDialogItem(dialog, IconTitleEdit, "Changed");
-        PressDialogKey(dialog, DialogKey::Escape);
-        CloseDialogFromDesktop(dialog);
+        ChooseDialogListEntry(dialog, BackgroundList, 6);
+        if (GetParam()) {
+            PressDialogKey(dialog, DialogKey::Escape);
+        } else {
+            CloseDialogFromDesktop(dialog);
+        }
         stillShown = DialogShown(dialog);
     });
 
-    EXPECT_TRUE(stillShown);
+    EXPECT_FALSE(stillShown);
     EXPECT_STREQ(app.UserSettings.IconTitle, "~i");
+    EXPECT_EQ(app.UserSettings.BackgroundSelection, 12); // the default, not Red
     EXPECT_EQ(ReadFileBytes(IniPath()), before);
     EXPECT_TRUE(TakeDesktopRequests().SoundsStarted.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Dialog, GeneralOptionsCancelTest, ::testing::Bool());
 
 TEST_F(GeneralOptionsTest, ConfirmingStoresSavesAndAppliesTheChoices) {
     StartWith([](Settings& settings) { settings.LLBENone = 1, settings.LLBETwi = 0; });

@@ -17,6 +17,8 @@ class NotificationsDialogTest : public OptionDialogTest {
   protected:
     void SetUp() override {
         OptionDialogTest::SetUp();
+        // The shell's fixture gives each test a configuration folder; this one is the test's.
+        setenv("XDG_CONFIG_HOME", config.Path.c_str(), 1);
         StartWith([](Settings&) {});
     }
 

@@ -98,7 +98,10 @@ class OptionDialogTest : public ShellTest {
     // The settings file's lines below its section header, in file order.
     std::vector<IniEntry> IniEntries() const {
         std::vector<IniEntry> entries;
-        std::string text = ReadFileBytes(IniPath());
+        // The file the applet uses: the working directory's, or the configuration folder's
+        // when the test started without one.
+        std::string text =
+            ReadFileBytes(app.Window.IniPath.empty() ? IniPath() : app.Window.IniPath);
         size_t start = 0;
         while (start < text.size()) {
             size_t end = text.find('\n', start);

@@ -39,13 +39,14 @@ void ExpectOneInformationBox(const std::string& caption, const std::string& text
 using StartupSettingsTest = OptionDialogTest;
 
 TEST_F(StartupSettingsTest, AFirstRunWelcomesWithTheWholePathAndAsksForTheSettings) {
-    // A working directory whose path is 60 characters long.
+    // No settings file in the working directory, and a configuration folder whose path is
+    // 60 characters long, not made yet.
+    std::filesystem::remove(IniPath());
     const std::string folder =
         directory.Path + "/" + std::string(60 - directory.Path.size() - 1, 'd');
     ASSERT_EQ(folder.size(), 60u);
-    std::filesystem::create_directory(folder);
-    std::filesystem::current_path(folder);
-    const std::string iniPath = folder + "/TIDEWELL.INI";
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    const std::string iniPath = folder + "/tidewell/TIDEWELL.INI";
 
     bool dialogOpened = false;
     ScriptNextDialog([&](HWND dialog) {
@@ -76,6 +77,20 @@ TEST_F(StartupSettingsTest, AFirstRunWelcomesWithTheWholePathAndAsksForTheSettin
     EXPECT_EQ(ReadWindowAppearance(mainWindow).Title, app.Title.IconTitleText);
     EXPECT_NE(app.Drawing.BackgroundBrush, nullptr);
     EXPECT_EQ(ReadTimerInterval(mainWindow, TickTimerId), 60000);
+}
+
+TEST_F(StartupSettingsTest, CancellingTheFirstRunsDialogWritesTheDefaults) {
+    std::filesystem::remove(IniPath());
+    ScriptNextDialog([](HWND dialog) {
+        TypeIntoDialogItem(dialog, IconTitleEdit, "Not kept");
+        PressDialogKey(dialog, DialogKey::Escape);
+    });
+    Start();
+
+    EXPECT_EQ(app.Window.IniPath, ConfigIniPath());
+    EXPECT_EQ(ReadFileBytes(ConfigIniPath()), DefaultSettingsFile);
+    EXPECT_FALSE(std::filesystem::exists(IniPath())) << "the working directory stays clean";
+    EXPECT_STREQ(app.UserSettings.IconTitle, "~i");
 }
 
 TEST_F(StartupSettingsTest, AFirstRunStartsAtTheCityOfTheComputersZone) {

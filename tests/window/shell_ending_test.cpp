@@ -1,9 +1,12 @@
 // The applet's end: the session's end (whatever its flag) or the window's destruction stop
 // the timer, release the drawing objects and end the message loop, and the icon's place is
 // written to the INI file only when the user asked for it.
+#include "platform/dialog_testing.h"
 #include "platform/platform_testing.h"
 #include "platform/system_menu.h"
 #include "platform/timer.h"
+#include "resources/about_box_template.h"
+#include "window/menu_commands.h"
 #include "window/shell_fixture.h"
 
 namespace {
@@ -31,7 +34,7 @@ TEST_F(ShellEndTest, ClosingTheWindowEndsTheProgram) {
     EXPECT_EQ(app.Drawing.BackgroundBrush, nullptr);
 }
 
-TEST_F(ShellEndTest, TheMovedIconIsRememberedWhenAskedFor) {
+TEST_F(ShellEndTest, TheMovedIconIsSavedAtOnceWhenAskedFor) {
     WriteSettings([](Settings& settings) {
         settings.SaveIconPos = 1;
         settings.IconXPos = 100;
@@ -39,10 +42,30 @@ TEST_F(ShellEndTest, TheMovedIconIsRememberedWhenAskedFor) {
     });
     Start();
     SimulateIconDrag(mainWindow, 30, 40);
+    // Kept as soon as the move ends, whatever way the program ends later.
+    EXPECT_TRUE(RunMessagesUntil([this] { return ReadSavedSettings().IconXPos == 130; }, 2000));
+    EXPECT_EQ(ReadSavedSettings().IconYPos, 160);
     SendMessage(mainWindow, WM_ENDSESSION, 1, 0);
     const Settings saved = ReadSavedSettings();
     EXPECT_EQ(saved.IconXPos, 130);
     EXPECT_EQ(saved.IconYPos, 160);
+}
+
+TEST_F(ShellEndTest, TickingSaveIconPosKeepsTheIconsRealPlace) {
+    WriteSettings([](Settings& settings) { settings.SaveIconPos = 0; });
+    Start();
+    RECT icon;
+    ASSERT_TRUE(GetWindowRect(mainWindow, &icon));
+    ASSERT_NE(icon.top, 0);
+    ScriptNextDialog([](HWND dialog) {
+        ClickDialogItem(dialog, SaveIconPosCheck);
+        ClickDialogItem(dialog, IDOK);
+    });
+    SendMessage(mainWindow, WM_SYSCOMMAND, GeneralOptionsCommand, 0);
+    const Settings saved = ReadSavedSettings();
+    EXPECT_EQ(saved.SaveIconPos, 1);
+    EXPECT_EQ(saved.IconXPos, icon.left);
+    EXPECT_EQ(saved.IconYPos, icon.top);
 }
 
 TEST_F(ShellEndTest, WithoutSaveIconPosNothingIsWrittenAtTheEnd) {

@@ -38,6 +38,12 @@ class ShellTest : public PlatformTest {
         if (const char* zone = std::getenv("TZ")) {
             previousZone = zone;
         }
+        if (const char* configHome = std::getenv("XDG_CONFIG_HOME")) {
+            previousConfigHome = configHome;
+        }
+        // Without a settings file in the working directory the applet uses the user's
+        // configuration folder: the test's own.
+        setenv("XDG_CONFIG_HOME", ConfigHome().c_str(), 1);
         setenv("TZ", "UTC0", 1);
         tzset();
         previousDirectory = std::filesystem::current_path();
@@ -60,10 +66,19 @@ class ShellTest : public PlatformTest {
         } else {
             unsetenv("TZ");
         }
+        if (previousConfigHome) {
+            setenv("XDG_CONFIG_HOME", previousConfigHome->c_str(), 1);
+        } else {
+            unsetenv("XDG_CONFIG_HOME");
+        }
         tzset();
     }
 
     std::string IniPath() const { return directory.File("TIDEWELL.INI"); }
+
+    // The test's XDG_CONFIG_HOME, and the settings file there.
+    std::string ConfigHome() const { return directory.File("config"); }
+    std::string ConfigIniPath() const { return ConfigHome() + "/tidewell/TIDEWELL.INI"; }
 
     // Writes a settings file of the current version: the defaults, changed by change.
     void WriteSettings(const std::function<void(Settings&)>& change) {
@@ -101,5 +116,6 @@ class ShellTest : public PlatformTest {
 
   private:
     std::optional<std::string> previousZone;
+    std::optional<std::string> previousConfigHome;
     std::filesystem::path previousDirectory;
 };

@@ -47,7 +47,9 @@ TEST_F(ShellStartTest, WithoutASettingsFileTheDefaultsServeAndNothingIsWritten) 
     EXPECT_STREQ(app.UserSettings.IconTitle, "~i");
     EXPECT_EQ(ReadWindowAppearance(mainWindow).Title, app.Title.IconTitleText);
     EXPECT_NE(app.Title.IconTitleText[0], '\0');
+    EXPECT_EQ(app.Window.IniPath, ConfigIniPath());
     EXPECT_FALSE(std::filesystem::exists(IniPath()));
+    EXPECT_FALSE(std::filesystem::exists(ConfigIniPath()));
 }
 
 TEST_F(ShellStartTest, RemembersTheIconPlaceAndKeepsOnTopWhenAsked) {

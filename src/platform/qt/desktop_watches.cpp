@@ -1,5 +1,9 @@
 // Implements desktop_watches.h. The session end comes from the session manager through
-// QGuiApplication (commitDataRequest), or from the application quitting (aboutToQuit).
+// QGuiApplication (commitDataRequest), from the application quitting (aboutToQuit), from a
+// request to end the process (SIGTERM, SIGINT, SIGHUP: the signal handler only writes a
+// byte to a socket that the event loop watches), or from the process ending without either
+// (the desktop's display connection lost: Qt then ends the process with exit(), which runs
+// the handler registered with atexit).
 // A change of the system clock is seen by a timerfd on the real-time clock armed with
 // TFD_TIMER_CANCEL_ON_SET: the kernel cancels it, and makes it readable, whenever the clock
 // is set; a socket notifier watches it in the event loop.
@@ -9,8 +13,11 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <ctime>
+#include <sys/socket.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
@@ -26,10 +33,14 @@ namespace {
 // again should it ever expire.
 constexpr std::time_t kWatchHorizonSeconds = 365L * 24 * 60 * 60;
 
+// The signals that ask the program to end.
+constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
 struct WatchState {
     bool Started = false;
     bool SessionEnded = false;
     int ClockFd = -1;
+    int SignalFds[2] = {-1, -1}; // written by the signal handler, read in the event loop
 };
 
 WatchState& Watches() {
@@ -50,6 +61,47 @@ void ClockWatchReadable(int fd) {
     ArmClockWatch(fd);
     if (clockWasSet) {
         ReportClockChange();
+    }
+}
+
+// The signal handler's whole work: one byte to the event loop (async-signal-safe).
+void EndSignalArrived(int /*signal*/) {
+    const int savedErrno = errno;
+    const char byte = 1;
+    [[maybe_unused]] const auto written = write(Watches().SignalFds[1], &byte, 1);
+    errno = savedErrno;
+}
+
+void EndSignalReadable(int fd) {
+    char bytes[16];
+    while (read(fd, bytes, sizeof bytes) > 0) {
+    }
+    EndSessionForAllWindows();
+}
+
+void StartSignalWatch() {
+    int* fds = Watches().SignalFds;
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, fds) != 0) {
+        return;
+    }
+    auto* notifier = new QSocketNotifier(fds[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated,
+                     [fd = fds[0]] { EndSignalReadable(fd); });
+    struct sigaction action {};
+    action.sa_handler = EndSignalArrived;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : kEndSignals) {
+        sigaction(signal, &action, nullptr);
+    }
+}
+
+// The process ends without the program's own end (the display connection was lost): the
+// windows end as at a session end, then go before the layer's own records do.
+void EndSessionAtExit() {
+    if (!LiveWindows().empty()) {
+        EndSessionForAllWindows();
+        ReleasePlatformState();
     }
 }
 
@@ -78,6 +130,20 @@ void StartDesktopWatches() {
                      [](QSessionManager& /*manager*/) { EndSessionForAllWindows(); });
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, EndSessionForAllWindows);
     StartClockWatch();
+    StartSignalWatch();
+}
+
+void WatchForAbruptExit() {
+    // Handlers registered with atexit run before the destructors of the objects constructed
+    // before them: registered once the program runs its loop, this one still finds the
+    // windows, the message queue and the timers whole.
+    static bool registered = false;
+    if (registered) {
+        return;
+    }
+    registered = true;
+    LiveWindows(); // the window layer's records exist before the handler, so outlive it
+    std::atexit(EndSessionAtExit);
 }
 
 void EndSessionForAllWindows() {

@@ -4,8 +4,6 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QEventLoop>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 
@@ -31,13 +29,30 @@ QPoint OriginOf(HWND owner) {
     return window->Iconic ? window->IconPosition : window->RestoredClient.topLeft();
 }
 
-// Moves client back onto the screen where it sticks out.
-QRect OnScreen(QRect client) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return client;
+// The smallest font a dialog is shrunk to, pixels.
+constexpr int kSmallestDialogFontPixels = 8;
+
+// The system font, made smaller while the dialog would not fit on the screen with its title
+// bar (a small screen, or one scaled to 200 %), so that every control stays within reach.
+QFont FittingDialogFont(const DialogTemplate& dialogTemplate) {
+    QFont font = QtFontFor(GdiFontFace::System);
+    const QRect desk = AvailableScreenArea();
+    const QSize room(desk.width(), desk.height() - kTitleBarRoom);
+    while (font.pixelSize() > kSmallestDialogFontPixels) {
+        const QSize needed = PixelBox(dialogTemplate.X, dialogTemplate.Y, dialogTemplate.Width,
+                                      dialogTemplate.Height, BaseUnitsOf(font))
+                                 .size();
+        if (needed.width() <= room.width() && needed.height() <= room.height()) {
+            break;
+        }
+        font.setPixelSize(font.pixelSize() - 1);
     }
-    const QRect desk = screen->availableGeometry();
+    return font;
+}
+
+// Moves client back onto the screen where it sticks out, leaving room for the title bar.
+QRect OnScreen(QRect client) {
+    const QRect desk = AvailableScreenArea().adjusted(0, kTitleBarRoom, 0, 0);
     client.moveRight(std::min(client.right(), desk.right()));
     client.moveBottom(std::min(client.bottom(), desk.bottom()));
     client.moveLeft(std::max(client.left(), desk.left()));
@@ -78,7 +93,7 @@ void ReportClicks(OpenDialog& dialog, DialogItem& item) {
 void BuildDialog(OpenDialog& dialog, const DialogTemplate& dialogTemplate, HWND owner) {
     dialog.Widget = std::make_unique<DialogWidget>(dialog);
     DialogWidget& widget = *dialog.Widget;
-    widget.setFont(QtFontFor(GdiFontFace::System));
+    widget.setFont(FittingDialogFont(dialogTemplate));
     widget.setWindowTitle(AnsiToUnicode(dialogTemplate.Caption));
     dialog.Units = BaseUnitsOf(widget.font());
     int group = 0;

@@ -17,12 +17,13 @@ const QColor kDialogGrey(192, 192, 192);
 } // namespace
 
 DialogWidget::DialogWidget(OpenDialog& dialog)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint), dialog_(dialog) {
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
+      dialog_(dialog) {
     setWindowModality(Qt::ApplicationModal);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, kDialogGrey);
-    grey.setColor(QPalette::Button, kDialogGrey);
-    setPalette(grey);
+    // One fixed palette for every role, text included: the grey of the dialog class with
+    // black text on white fields, whatever colours the desktop's theme uses.
+    setPalette(QPalette(kDialogGrey, kDialogGrey));
     setAutoFillBackground(true);
 }
 
@@ -56,4 +57,5 @@ void DialogWidget::keyPressEvent(QKeyEvent* event) {
 
 void DialogWidget::closeEvent(QCloseEvent* event) {
     event->ignore();
+    SendDialogCommand(dialog_, IDCANCEL, BN_CLICKED, nullptr);
 }

@@ -1,6 +1,7 @@
-// The desktop window of a dialog: a modal QDialog on the grey background of the dialog
-// class, whose keys and close button follow the dialog manager's rules instead of Qt's: only
-// EndDialog hides it. Qt-side only.
+// The desktop window of a dialog: a modal QDialog with a title bar (the dialog's caption) and
+// a close button, in the fixed palette of the dialog class (grey, black text) in light and
+// dark desktop themes alike, whose keys and close button follow the dialog manager's rules instead
+// of Qt's: they tell the procedure, and only EndDialog hides it. Qt-side only.
 #pragma once
 
 #include <QDialog>
@@ -20,7 +21,7 @@ class DialogWidget : public QDialog {
   protected:
     // Escape sends IDCANCEL to the procedure; Enter clicks the default button.
     void keyPressEvent(QKeyEvent* event) override;
-    // The desktop's close button does nothing.
+    // The desktop's close button sends IDCANCEL to the procedure, as Escape does.
     void closeEvent(QCloseEvent* event) override;
 
   private:

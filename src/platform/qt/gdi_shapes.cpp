@@ -26,12 +26,12 @@ struct Box {
     bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
 };
 
-// The box of two corners in either order, within the coordinate range.
-Box NormalizedBox(int left, int top, int right, int bottom) {
-    const int x0 = ClampedCoordinate(left);
-    const int x1 = ClampedCoordinate(right);
-    const int y0 = ClampedCoordinate(top);
-    const int y1 = ClampedCoordinate(bottom);
+// The box of two corners in either order, within the coordinate range, in device pixels.
+Box NormalizedBox(const PlatformPaintContext& context, int left, int top, int right, int bottom) {
+    const int x0 = ToDevicePixel(context, ClampedCoordinate(left));
+    const int x1 = ToDevicePixel(context, ClampedCoordinate(right));
+    const int y0 = ToDevicePixel(context, ClampedCoordinate(top));
+    const int y1 = ToDevicePixel(context, ClampedCoordinate(bottom));
     return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
 }
 
@@ -133,8 +133,20 @@ struct ChordShape {
     }
 };
 
-// Paints the visible pixels of a shape lying in box: outline with the pen, the rest with the
-// brush.
+// Whether a pixel of the shape lies within width pixels of its edge: a left, right, upper or
+// lower neighbour that far or nearer is outside.
+template <class Shape> bool OnOutline(const Shape& shape, int x, int y, int width) {
+    for (int step = 1; step <= width; ++step) {
+        if (!shape.Contains(x - step, y) || !shape.Contains(x + step, y) ||
+            !shape.Contains(x, y - step) || !shape.Contains(x, y + step)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Paints the visible pixels of a shape lying in box (device pixels): the outline, one
+// logical pixel wide, with the pen, the rest with the brush.
 template <class Shape>
 void PaintShape(PlatformPaintContext& context, const Box& box, const Shape& shape) {
     const int left = std::max(box.Left, 0);
@@ -146,9 +158,7 @@ void PaintShape(PlatformPaintContext& context, const Box& box, const Shape& shap
             if (!shape.Contains(x, y)) {
                 continue;
             }
-            const bool outline = !shape.Contains(x - 1, y) || !shape.Contains(x + 1, y) ||
-                                 !shape.Contains(x, y - 1) || !shape.Contains(x, y + 1);
-            if (outline && !context.Pen->Null) {
+            if (!context.Pen->Null && OnOutline(shape, x, y, context.PenWidth)) {
                 PutPenPixel(context, x, y);
             } else {
                 PutBrushPixel(context, x, y);
@@ -160,13 +170,13 @@ void PaintShape(PlatformPaintContext& context, const Box& box, const Shape& shap
 } // namespace
 
 bool Rectangle(HDC context, int left, int top, int right, int bottom) {
-    const Box box = NormalizedBox(left, top, right, bottom);
+    const Box box = NormalizedBox(*context, left, top, right, bottom);
     PaintShape(*context, box, RectangleShape{box});
     return true;
 }
 
 bool Ellipse(HDC context, int left, int top, int right, int bottom) {
-    const Box box = NormalizedBox(left, top, right, bottom);
+    const Box box = NormalizedBox(*context, left, top, right, bottom);
     if (!box.IsEmpty()) {
         PaintShape(*context, box, EllipseShape(box));
     }
@@ -174,9 +184,12 @@ bool Ellipse(HDC context, int left, int top, int right, int bottom) {
 }
 
 bool Chord(HDC context, int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) {
-    const Box box = NormalizedBox(left, top, right, bottom);
+    const Box box = NormalizedBox(*context, left, top, right, bottom);
     if (!box.IsEmpty()) {
-        PaintShape(*context, box, ChordShape(box, x1, y1, x2, y2));
+        const auto device = [context](int logical) {
+            return ToDevicePixel(*context, ClampedCoordinate(logical));
+        };
+        PaintShape(*context, box, ChordShape(box, device(x1), device(y1), device(x2), device(y2)));
     }
     return true;
 }

@@ -5,6 +5,7 @@
 // line's point; in OPAQUE mode the cell is filled with the background colour before the
 // glyphs are drawn, so text drawn again over itself leaves no traces. Glyphs are smoothed;
 // cells are exact pixels.
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -84,6 +85,17 @@ int DrawText(HDC context, const char* text, int length, RECT* rect, unsigned for
     const bool singleLine = (format & DT_SINGLELINE) != 0;
     const QStringList lines = singleLine ? QStringList{QString(unicode).remove(u'\r').remove(u'\n')}
                                          : QString(unicode).remove(u'\r').split(u'\n');
+    if ((format & DT_CALCRECT) != 0) {
+        const QFontMetrics metrics(QtFontFor(context->Font->Face));
+        int widest = 0;
+        for (const QString& line : lines) {
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+        const int height = metrics.height() * static_cast<int>(lines.size());
+        rect->right = rect->left + widest;
+        rect->bottom = rect->top + height;
+        return height;
+    }
     const QRect bounds(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1));
     const std::optional<QRect> clip =
         (format & DT_NOCLIP) != 0 ? std::nullopt : std::optional<QRect>(bounds);

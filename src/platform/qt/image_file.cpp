@@ -31,28 +31,33 @@ bool IsValid(const PictureGrid& grid) {
     if (!IsWithin(grid.Count, 1, MaxPictureSide) || !IsWithin(grid.Columns, 1, grid.Count) ||
         !IsWithin(grid.TileWidth, 1, MaxPictureSide) ||
         !IsWithin(grid.TileHeight, 1, MaxPictureSide) || !IsWithin(grid.Gap, 0, MaxPictureSide) ||
-        !IsWithin(grid.Scale, 1, MaxPictureScale)) {
+        !IsWithin(grid.Scale, 1, MaxPictureScale) ||
+        !IsWithin(grid.DevicePixelRatio, 1, MaxDevicePixelRatio)) {
         return false;
     }
-    return LineLength(grid.Columns, grid.TileWidth, grid.Gap) * grid.Scale <= MaxPictureSide &&
-           LineLength(RowCount(grid), grid.TileHeight, grid.Gap) * grid.Scale <= MaxPictureSide;
+    const long long enlarged = static_cast<long long>(grid.Scale) * grid.DevicePixelRatio;
+    return LineLength(grid.Columns, grid.TileWidth, grid.Gap) * enlarged <= MaxPictureSide &&
+           LineLength(RowCount(grid), grid.TileHeight, grid.Gap) * enlarged <= MaxPictureSide;
 }
 
-QImage TransparentImage(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+// A transparent image of width x height pixels at the device pixel ratio.
+QImage TransparentImage(int width, int height, int ratio) {
+    QImage image(width * ratio, height * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     return image;
 }
 
 QImage PaintGrid(const PictureGrid& grid, const std::function<void(HDC, int)>& paint) {
     const int columns = grid.Columns;
-    QImage sheet =
-        TransparentImage(static_cast<int>(LineLength(columns, grid.TileWidth, grid.Gap)),
-                         static_cast<int>(LineLength(RowCount(grid), grid.TileHeight, grid.Gap)));
+    const int ratio = grid.DevicePixelRatio;
+    QImage sheet = TransparentImage(
+        static_cast<int>(LineLength(columns, grid.TileWidth, grid.Gap)),
+        static_cast<int>(LineLength(RowCount(grid), grid.TileHeight, grid.Gap)), ratio);
     QPainter composer(&sheet);
     composer.setCompositionMode(QPainter::CompositionMode_Source);
     for (int tile = 0; tile < grid.Count; ++tile) {
-        QImage image = TransparentImage(grid.TileWidth, grid.TileHeight);
+        QImage image = TransparentImage(grid.TileWidth, grid.TileHeight, ratio);
         const HDC context = OpenPaintContext(image);
         paint(context, tile);
         ClosePaintContext(context);

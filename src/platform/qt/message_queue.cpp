@@ -2,6 +2,8 @@
 // PostMessage, SendMessage, PostQuitMessage; and the modal-loop dispatch of message_queue.h.
 #include "platform/qt/message_queue.h"
 
+#include "platform/qt/desktop_watches.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -176,6 +178,7 @@ void ClearMessageQueue() {
 }
 
 bool GetMessage(MSG* msg, HWND window, unsigned firstMessage, unsigned lastMessage) {
+    WatchForAbruptExit(); // the program has started: what its end needs exists now
     QCoreApplication::processEvents();
     while (!TakeNextMessage(*msg, window, firstMessage, lastMessage, true)) {
         WaitForMessage(-1);

@@ -2,6 +2,8 @@
 // colour, mode and alignment settings, and the two ways a pixel is set (pen and brush).
 #include "platform/qt/paint_context.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -25,15 +27,18 @@ HDC OpenPaintContext(QImage& target) {
     if (!target.isNull() && !HasThirtyTwoBitPixels(target)) {
         target = target.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
-    auto* context = new PlatformPaintContext{.Target = &target,
-                                             .Pen = nullptr,
-                                             .Brush = nullptr,
-                                             .Font = nullptr,
-                                             .TextColor = RGB(0, 0, 0),
-                                             .BackgroundColor = RGB(255, 255, 255),
-                                             .BackgroundMode = OPAQUE,
-                                             .TextAlign = TA_LEFT | TA_TOP | TA_NOUPDATECP,
-                                             .CurrentPosition = QPoint(0, 0)};
+    auto* context = new PlatformPaintContext{
+        .Target = &target,
+        .Pen = nullptr,
+        .Brush = nullptr,
+        .Font = nullptr,
+        .TextColor = RGB(0, 0, 0),
+        .BackgroundColor = RGB(255, 255, 255),
+        .BackgroundMode = OPAQUE,
+        .TextAlign = TA_LEFT | TA_TOP | TA_NOUPDATECP,
+        .CurrentPosition = QPoint(0, 0),
+        .Scale = target.devicePixelRatio(),
+        .PenWidth = std::max(1, static_cast<int>(std::lround(target.devicePixelRatio())))};
     SelectObject(context, GetStockObject(BLACK_PEN));
     SelectObject(context, GetStockObject(WHITE_BRUSH));
     SelectObject(context, GetStockObject(SYSTEM_FONT));
@@ -85,7 +90,10 @@ void PutBrushPixel(PlatformPaintContext& context, int x, int y) {
     if (brush.Null) {
         return;
     }
-    if (brush.Hatch == SolidBrush || IsHatchLine(brush.Hatch, x, y)) {
+    const auto logical = [&context](int device) {
+        return static_cast<int>(std::floor(device / context.Scale));
+    };
+    if (brush.Hatch == SolidBrush || IsHatchLine(brush.Hatch, logical(x), logical(y))) {
         PutPixel(*context.Target, x, y, OpaquePixel(brush.Color));
     } else if (context.BackgroundMode == OPAQUE) {
         PutPixel(*context.Target, x, y, OpaquePixel(context.BackgroundColor));

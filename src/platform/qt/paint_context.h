@@ -3,13 +3,19 @@
 // image and EndPaint closes it; off-screen rendering opens one on any image.
 //
 // Shapes and lines are written straight into the image's pixels (no painter is active
-// meanwhile); text goes through a QPainter opened for each call. The image must have
+// meanwhile); text goes through a QPainter opened for each call.
+//
+// Coordinates are logical pixels. An image with a device pixel ratio above 1 (a picture for
+// a HiDPI screen) has that many device pixels per logical one: shapes are scan-converted at
+// the device pixels, so their curves are as fine as the screen, pens and hatch lines are
+// as wide as one logical pixel, and text is drawn with the font scaled. The image must have
 // 32-bit pixels (ARGB32, its premultiplied form or RGB32); any other format is converted to
 // premultiplied ARGB32 when the context opens. Pixels nothing draws on keep their value, so
 // a transparent image stays transparent there.
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -47,7 +53,14 @@ struct PlatformPaintContext {
     int BackgroundMode;     // OPAQUE or TRANSPARENT
     unsigned TextAlign;     // TA_ flags
     QPoint CurrentPosition; // pixels, for MoveTo, LineTo and TA_UPDATECP
+    double Scale;           // device pixels per logical pixel (the image's pixel ratio)
+    int PenWidth;           // device pixels of a one-pixel pen line: Scale rounded, at least 1
 };
+
+// The device pixel of a logical coordinate.
+inline int ToDevicePixel(const PlatformPaintContext& context, int logical) {
+    return static_cast<int>(std::lround(logical * context.Scale));
+}
 
 // Opens a context drawing into target with the defaults of a fresh context: black pen,
 // white brush, system font, black text on white in OPAQUE mode, TA_LEFT | TA_TOP, current
@@ -60,8 +73,8 @@ void ClosePaintContext(HDC context);
 // The pixel value of a colour, opaque.
 QRgb OpaquePixel(COLORREF color);
 
-// Sets pixel (x, y) of the context's image to the pen's colour; nothing for the null pen or
-// a pixel outside the image.
+// Sets device pixel (x, y) of the context's image to the pen's colour; nothing for the null
+// pen or a pixel outside the image.
 void PutPenPixel(PlatformPaintContext& context, int x, int y);
 
 // Sets pixel (x, y) as the brush paints it: its colour, or for a hatch the line colour on
@@ -69,7 +82,7 @@ void PutPenPixel(PlatformPaintContext& context, int x, int y);
 // the null brush or a pixel outside the image.
 void PutBrushPixel(PlatformPaintContext& context, int x, int y);
 
-// Whether the 8 x 8 pattern of hatch style hatch has a line at image pixel (x, y).
+// Whether the 8 x 8 pattern of hatch style hatch has a line at logical pixel (x, y).
 bool IsHatchLine(int hatch, int x, int y);
 
 // Coordinates are 16-bit as on Windows 3.1: larger values are brought into that range, which

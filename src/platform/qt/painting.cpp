@@ -15,7 +15,7 @@ bool InvalidateRect(HWND window, const RECT* rect, bool erase) {
     if (!window->Visible) {
         return true;
     }
-    const QRect client = ClientPicture(*window).rect();
+    const QRect client(QPoint(0, 0), LogicalSize(ClientPicture(*window)));
     const QRect part = rect == nullptr ? client : FromWindowsRect(*rect).intersected(client);
     if (part.isEmpty()) {
         return true;
@@ -53,5 +53,15 @@ void EndPaint(HWND window, const PAINTSTRUCT* paint) {
     ClosePaintContext(paint->hdc);
     if (LiveWindow(window) != nullptr) {
         PresentWindow(*window);
+    }
+}
+
+HDC GetDC(HWND window) {
+    return LiveWindow(window) == nullptr ? nullptr : OpenPaintContext(ClientPicture(*window));
+}
+
+void ReleaseDC(HWND /*window*/, HDC context) {
+    if (context != nullptr) {
+        ClosePaintContext(context);
     }
 }

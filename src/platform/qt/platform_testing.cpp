@@ -6,11 +6,14 @@
 #include <QDeadlineTimer>
 #include <QIcon>
 #include <QMouseEvent>
+#include <QPalette>
 
 #include "platform/message_loop.h"
 #include "platform/qt/ansi_text.h"
 #include "platform/qt/desktop_requests.h"
 #include "platform/qt/desktop_watches.h"
+#include "platform/qt/dialog_records.h"
+#include "platform/qt/dialog_widget.h"
 #include "platform/qt/message_queue.h"
 #include "platform/qt/platform_reset.h"
 #include "platform/qt/platform_window.h"
@@ -88,6 +91,9 @@ void EndPlatformApplication() {
 }
 
 void ResetPlatformForTest() {
+    UseDesktopTheme(DesktopTheme::Light);
+    SetPictureScale(0);
+    SetAvailableScreenArea(QRect());
     ReleasePlatformState();
     ResetMessageBoxes();
     ClearDesktopRequests();
@@ -98,6 +104,44 @@ void ResetPlatformForTest() {
 WindowPicture ReadWindowPicture(HWND window) {
     PlatformWindow* record = LiveWindow(window);
     return record == nullptr ? WindowPicture{} : PictureOf(ClientPicture(*record));
+}
+
+void UseScreenArea(int width, int height) {
+    SetAvailableScreenArea(QRect(0, 0, width, height));
+}
+
+void UseDevicePixelRatio(double ratio) {
+    SetPictureScale(ratio);
+}
+
+bool IconCovers(HWND window, int x, int y) {
+    PlatformWindow* record = LiveWindow(window);
+    if (record == nullptr || !record->Iconic) {
+        return false;
+    }
+    const IconSurface& icon = record->Surfaces->Icon();
+    const QPoint inside = QPoint(x, y) - icon.pos();
+    return icon.rect().contains(inside) &&
+           (icon.Shape().isEmpty() || icon.Shape().contains(inside));
+}
+
+WindowPicture ReadDialogPicture(HWND dialog) {
+    const OpenDialog* open = FindOpenDialog(dialog);
+    return open == nullptr ? WindowPicture{} : PictureOf(open->Widget->grab().toImage());
+}
+
+void UseDesktopTheme(DesktopTheme theme) {
+    static const QPalette light = QApplication::palette();
+    if (theme == DesktopTheme::Light) {
+        QApplication::setPalette(light);
+        return;
+    }
+    QPalette dark(QColor(53, 53, 53), QColor(45, 45, 45));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
 }
 
 WindowPicture ReadWindowIcon(HWND window) {

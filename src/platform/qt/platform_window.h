@@ -18,6 +18,10 @@ class WindowSurfaces;
 // The size of a minimized window's picture (and so of its client area), in pixels.
 inline constexpr int kIconPictureSize = 36;
 
+// Room kept between the screen area's top and a framed window's client area (the restored
+// window, a dialog) for the title bar the desktop puts on it, pixels.
+inline constexpr int kTitleBarRoom = 32;
+
 struct PlatformMenu {
     std::vector<SystemMenuItem> Items;
 };
@@ -58,12 +62,27 @@ PlatformWindow* LiveWindow(HWND window);
 // The part of the primary screen windows are kept in (without the desktop's panels), in
 // screen pixels.
 QRect AvailableScreenArea();
+void SetAvailableScreenArea(const QRect& area); // a null rectangle: the screen's own again
 
 // Every live window, oldest first.
 std::vector<HWND> LiveWindows();
 
-// The picture of the window's current client area (minimized or restored).
+// The picture of the window's current client area (minimized or restored). Its size in
+// device pixels is the client size times the picture scale.
 QImage& ClientPicture(PlatformWindow& window);
+
+// Device pixels per logical pixel of new window pictures: the primary screen's device
+// pixel ratio (2 on a screen scaled to 200 %), unless a test chose one.
+double PictureScale();
+void SetPictureScale(double scale); // 0: follow the screen again
+
+// A picture's size in logical pixels.
+inline QSize LogicalSize(const QImage& picture) {
+    return picture.deviceIndependentSize().toSize();
+}
+
+// A transparent picture of size logical pixels at the current picture scale.
+QImage MakeWindowPicture(QSize size);
 
 // Shows the window's client picture on the desktop again and refreshes its icons.
 void PresentWindow(PlatformWindow& window);

@@ -8,12 +8,14 @@
 #include "platform/qt/message_queue.h"
 #include "platform/qt/platform_reset.h"
 #include "platform/qt/platform_window.h"
+#include "platform/single_instance.h"
 #include "platform/window.h"
 
 // The program instance: nothing is shared between instances, so it carries nothing.
 struct PlatformInstance {};
 
 void ReleasePlatformState() {
+    ReleaseInstanceClaim();
     DestroyAllWindowsSilently();
     ForgetWindowClasses();
     ResetTimers();

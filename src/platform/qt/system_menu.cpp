@@ -132,6 +132,43 @@ void FillSystemMenu(QMenu& menu, HWND window) {
     }
 }
 
+void FillTrayMenu(QMenu& menu, HWND window) {
+    menu.clear();
+    const PlatformWindow* record = LiveWindow(window);
+    if (record == nullptr || record->SystemMenu == nullptr) {
+        return;
+    }
+    bool separatorDue = false;
+    for (const SystemMenuItem& item : record->SystemMenu->Items) {
+        if (item.Separator || item.Id >= SC_SIZE) {
+            separatorDue = separatorDue || (item.Separator && !menu.isEmpty());
+            continue;
+        }
+        if (separatorDue) {
+            menu.addSeparator();
+            separatorDue = false;
+        }
+        QAction* action = menu.addAction(AnsiToUnicode(item.Text));
+        action->setData(item.Id);
+        const unsigned id = item.Id;
+        QObject::connect(action, &QAction::triggered,
+                         [window, id] { PostMessage(window, WM_SYSCOMMAND, id, 0); });
+    }
+    if (!menu.isEmpty()) {
+        menu.addSeparator();
+    }
+    QAction* quit = menu.addAction(QStringLiteral("&Quit"));
+    quit->setData(SC_CLOSE);
+    QObject::connect(quit, &QAction::triggered,
+                     [window] { PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0); });
+}
+
+void ToggleFromTray(HWND window) {
+    if (LiveWindow(window) != nullptr) {
+        PostMessage(window, WM_SYSCOMMAND, IsIconic(window) ? SC_RESTORE : SC_MINIMIZE, 0);
+    }
+}
+
 void PopUpSystemMenu(HWND window, const QPoint& globalPosition) {
     auto* menu = new QMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -148,6 +185,30 @@ void ChooseSystemMenuItem(HWND window, unsigned id) {
     FillSystemMenu(menu, window);
     for (QAction* action : menu.actions()) {
         if (!action->isSeparator() && action->isEnabled() && action->data().toUInt() == id) {
+            action->trigger();
+        }
+    }
+}
+
+void SimulateTrayClick(HWND window) {
+    ToggleFromTray(window);
+}
+
+std::vector<std::string> ReadTrayMenu(HWND window) {
+    QMenu menu;
+    FillTrayMenu(menu, window);
+    std::vector<std::string> texts;
+    for (const QAction* action : menu.actions()) {
+        texts.push_back(action->isSeparator() ? std::string() : UnicodeToAnsi(action->text()));
+    }
+    return texts;
+}
+
+void ChooseTrayMenuItem(HWND window, const std::string& text) {
+    QMenu menu;
+    FillTrayMenu(menu, window);
+    for (QAction* action : menu.actions()) {
+        if (!action->isSeparator() && UnicodeToAnsi(action->text()) == text) {
             action->trigger();
         }
     }

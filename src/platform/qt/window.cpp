@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -55,9 +56,10 @@ constexpr WPARAM kSystemCommandMask = 0xFFF0;
 // The area windows are kept in when the desktop reports no screen at all.
 constexpr QRect kAreaWithoutScreen(0, 0, 640, 480);
 
-// The rectangle moved and shrunk as little as possible to lie on the screen.
+// The restored client area moved and shrunk as little as possible to lie on the screen with
+// room above it for its title bar.
 QRect KeepOnScreen(QRect rect) {
-    const QRect screen = AvailableScreenArea();
+    const QRect screen = AvailableScreenArea().adjusted(0, kTitleBarRoom, 0, 0);
     rect.setWidth(std::clamp(rect.width(), 1, screen.width()));
     rect.setHeight(std::clamp(rect.height(), 1, screen.height()));
     rect.moveLeft(std::clamp(rect.left(), screen.left(), screen.right() + 1 - rect.width()));
@@ -86,7 +88,7 @@ QColor RestoredBackground() {
 
 // The picture at its new size, keeping what it showed where the two overlap.
 QImage ResizedPicture(const QImage& picture, QSize size) {
-    QImage resized(size, QImage::Format_ARGB32_Premultiplied);
+    QImage resized = MakeWindowPicture(size);
     resized.fill(RestoredBackground());
     QPainter painter(&resized);
     painter.drawImage(0, 0, picture);
@@ -113,9 +115,9 @@ void DeliverMove(HWND window, Delivery delivery) {
 }
 
 void DeliverSize(HWND window, Delivery delivery) {
-    const QImage& picture = ClientPicture(*window);
+    const QSize size = LogicalSize(ClientPicture(*window));
     Deliver(window, delivery, WM_SIZE, window->Iconic ? SIZE_MINIMIZED : SIZE_RESTORED,
-            MAKELPARAM(picture.width(), picture.height()));
+            MAKELPARAM(size.width(), size.height()));
 }
 
 // Makes the window visible, minimized or restored. The first showing and a change between
@@ -164,9 +166,25 @@ void RemoveRecord(HWND window) {
 
 } // namespace
 
+namespace {
+
+QRect& ChosenScreenArea() {
+    static QRect area;
+    return area;
+}
+
+} // namespace
+
 QRect AvailableScreenArea() {
+    if (!ChosenScreenArea().isNull()) {
+        return ChosenScreenArea();
+    }
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen == nullptr ? kAreaWithoutScreen : screen->availableGeometry();
+}
+
+void SetAvailableScreenArea(const QRect& area) {
+    ChosenScreenArea() = area;
 }
 
 PlatformWindow* LiveWindow(HWND window) {
@@ -186,6 +204,37 @@ std::vector<HWND> LiveWindows() {
 
 QImage& ClientPicture(PlatformWindow& window) {
     return window.Iconic ? window.IconPicture : window.RestoredPicture;
+}
+
+namespace {
+
+double& ChosenPictureScale() {
+    static double scale = 0;
+    return scale;
+}
+
+} // namespace
+
+double PictureScale() {
+    if (ChosenPictureScale() > 0) {
+        return ChosenPictureScale();
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen == nullptr ? 1.0 : std::max(1.0, screen->devicePixelRatio());
+}
+
+void SetPictureScale(double scale) {
+    ChosenPictureScale() = scale;
+}
+
+QImage MakeWindowPicture(QSize size) {
+    const double scale = PictureScale();
+    QImage picture(static_cast<int>(std::lround(size.width() * scale)),
+                   static_cast<int>(std::lround(size.height() * scale)),
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::transparent);
+    return picture;
 }
 
 void PresentWindow(PlatformWindow& window) {
@@ -219,9 +268,7 @@ HWND CreateWindow(const char* className, const char* title, unsigned long style,
     record->Iconic = (style & WS_MINIMIZE) != 0;
     record->RestoredClient = KeepOnScreen(QRect(x, y, width, height));
     record->RestoredPicture = ResizedPicture(QImage(), record->RestoredClient.size());
-    record->IconPicture =
-        QImage(kIconPictureSize, kIconPictureSize, QImage::Format_ARGB32_Premultiplied);
-    record->IconPicture.fill(Qt::transparent);
+    record->IconPicture = MakeWindowPicture(QSize(kIconPictureSize, kIconPictureSize));
     if ((style & WS_SYSMENU) != 0) {
         record->SystemMenu = std::make_unique<PlatformMenu>(PlatformMenu{StandardSystemMenu()});
     }
@@ -383,11 +430,20 @@ bool GetWindowRect(HWND window, RECT* rect) {
     return true;
 }
 
+bool GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement) {
+    if (LiveWindow(window) == nullptr || placement == nullptr) {
+        return false;
+    }
+    placement->rcNormalPosition = ToWindowsRect(window->RestoredClient);
+    placement->ptMinPosition = POINT{window->IconPosition.x(), window->IconPosition.y()};
+    return true;
+}
+
 bool GetClientRect(HWND window, RECT* rect) {
     if (LiveWindow(window) == nullptr) {
         return false;
     }
-    *rect = ToWindowsRect(ClientPicture(*window).rect());
+    *rect = ToWindowsRect(QRect(QPoint(0, 0), LogicalSize(ClientPicture(*window))));
     return true;
 }
 

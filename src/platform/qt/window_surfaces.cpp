@@ -10,10 +10,13 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QTransform>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/message_loop.h"
 #include "platform/qt/ansi_text.h"
@@ -34,14 +37,19 @@ constexpr int kTitleFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
 const QColor kTitleBoxColor(0, 0, 0, 160);
 const QColor kTitleTextColor(255, 255, 255);
 
+// How often the desktop is asked whether a tray host has appeared, while it has none.
+constexpr int kTrayWatchMilliseconds = 5000;
+
 // Whether the desktop's active window is one of this window's widgets.
 bool WindowIsActive(HWND window) {
     const auto* active = dynamic_cast<const SurfaceWidget*>(QApplication::activeWindow());
     return active != nullptr && active->Window() == window;
 }
 
+// The top-left 36 x 36 logical pixels, at the picture's own device pixels.
 QIcon IconOf(const QImage& picture) {
-    return PictureIcon(picture.copy(0, 0, kIconPictureSize, kIconPictureSize));
+    const int side = static_cast<int>(std::lround(kIconPictureSize * picture.devicePixelRatio()));
+    return PictureIcon(picture.copy(0, 0, side, side));
 }
 
 void SetStaysOnTop(QWidget& widget, bool topmost) {
@@ -81,7 +89,7 @@ void SurfaceWidget::keyPressEvent(QKeyEvent* event) {
 void SurfaceWidget::closeEvent(QCloseEvent* event) {
     // Closing goes through the window procedure, which decides.
     event->ignore();
-    PostMessage(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
+    PostMessage(window_, WM_SYSCOMMAND, SC_CLOSE, CloseFromFrame);
 }
 
 void SurfaceWidget::changeEvent(QEvent* event) {
@@ -142,7 +150,48 @@ void IconSurface::Lay(const QString& title, const IconLayout& layout) {
     pictureOffset_ = layout.Picture.topLeft() - area.topLeft();
     titleBox_ = layout.TitleBox.translated(-area.topLeft());
     setGeometry(area);
+    UpdateShape();
     update();
+}
+
+void IconSurface::UpdateShape() {
+    const PlatformWindow* window = LiveWindow(Window());
+    if (window == nullptr) {
+        return;
+    }
+    const QImage& picture = window->IconPicture;
+    QRegion shape;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        int x = 0;
+        while (x < picture.width()) {
+            if (qAlpha(row[x]) == 0) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < picture.width() && qAlpha(row[x]) != 0) {
+                ++x;
+            }
+            shape += QRect(start, y, x - start, 1);
+        }
+    }
+    // Device pixels to the widget's logical ones.
+    const qreal scale = picture.devicePixelRatio();
+    shape = QTransform::fromScale(1 / scale, 1 / scale).map(shape);
+    shape.translate(pictureOffset_);
+    if (!titleBox_.isNull()) {
+        shape += titleBox_;
+    }
+    if (shape == shape_) {
+        return;
+    }
+    shape_ = shape;
+    if (shape.isEmpty()) {
+        clearMask();
+    } else {
+        setMask(shape);
+    }
 }
 
 void IconSurface::FollowMouse() {
@@ -230,26 +279,59 @@ void IconSurface::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 WindowSurfaces::WindowSurfaces(HWND window)
-    : restored_(new RestoredSurface(window)), icon_(new IconSurface(window)) {
-    if (window->SystemMenu == nullptr || !QSystemTrayIcon::isSystemTrayAvailable()) {
+    : window_(window), restored_(new RestoredSurface(window)), icon_(new IconSurface(window)) {
+    if (window->SystemMenu == nullptr) {
         return;
     }
     trayMenu_ = new QMenu();
     QObject::connect(trayMenu_, &QMenu::aboutToShow,
-                     [menu = trayMenu_, window] { FillSystemMenu(*menu, window); });
+                     [menu = trayMenu_, window] { FillTrayMenu(*menu, window); });
+    MakeTrayIcon();
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        // A tray host that starts later (a panel after the applet at login) gets the icon.
+        trayWatch_ = new QTimer();
+        QObject::connect(trayWatch_, &QTimer::timeout, [this] { WatchForTray(); });
+        trayWatch_->start(kTrayWatchMilliseconds);
+    }
+}
+
+bool WindowSurfaces::TrayUsable() const {
+    return tray_ != nullptr && (trayWatch_ == nullptr || !trayWatch_->isActive());
+}
+
+void WindowSurfaces::MakeTrayIcon() {
     tray_ = new QSystemTrayIcon();
     tray_->setContextMenu(trayMenu_);
     QObject::connect(tray_, &QSystemTrayIcon::activated,
-                     [window](QSystemTrayIcon::ActivationReason reason) {
-                         if (reason == QSystemTrayIcon::Trigger && IsIconic(window)) {
-                             PostMessage(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+                     [window = window_](QSystemTrayIcon::ActivationReason reason) {
+                         if (reason == QSystemTrayIcon::Trigger) {
+                             ToggleFromTray(window);
                          }
                      });
 }
 
+// Qt picks the tray's protocol when the icon is made, so a host that appears gets a new one.
+void WindowSurfaces::WatchForTray() {
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        return;
+    }
+    trayWatch_->stop();
+    Dispose(tray_);
+    MakeTrayIcon();
+    if (const PlatformWindow* window = LiveWindow(window_)) {
+        SetTitle(*window);
+        Present(*window);
+    }
+    tray_->setVisible(window_->Visible);
+}
+
 WindowSurfaces::~WindowSurfaces() {
+    if (trayWatch_ != nullptr) {
+        trayWatch_->stop();
+    }
     // The widgets may be in the middle of one of their own events: let Qt delete them.
-    for (QObject* object : std::initializer_list<QObject*>{restored_, icon_, tray_, trayMenu_}) {
+    for (QObject* object :
+         std::initializer_list<QObject*>{restored_, icon_, tray_, trayMenu_, trayWatch_}) {
         if (object != nullptr) {
             Dispose(object);
         }
@@ -263,8 +345,10 @@ void WindowSurfaces::Show(const PlatformWindow& window, bool activate) {
     Place(window);
     Present(window);
     if (window.Iconic) {
+        // Hidden as it is: a minimized window's state set back to normal would be mapped
+        // again by the desktop, leaving an empty frame beside the icon. The state is reset
+        // when the page is shown next.
         restored_->hide();
-        restored_->setWindowState(Qt::WindowNoState);
         icon_->show();
     } else {
         icon_->hide();
@@ -275,7 +359,7 @@ void WindowSurfaces::Show(const PlatformWindow& window, bool activate) {
             restored_->activateWindow();
         }
     }
-    if (tray_ != nullptr) {
+    if (TrayUsable()) {
         tray_->show();
     }
 }
@@ -320,6 +404,7 @@ void WindowSurfaces::Present(const PlatformWindow& window) {
         tray_->setIcon(icon);
     }
     if (window.Iconic) {
+        icon_->UpdateShape();
         icon_->update();
     } else {
         restored_->update();
@@ -340,7 +425,7 @@ IconLayout WindowSurfaces::IconLayoutAt(const PlatformWindow& window, QPoint wan
 }
 
 void WindowSurfaces::ShowTrayMessage(const QString& title, const QString& text, const QIcon& icon) {
-    if (tray_ != nullptr) {
+    if (TrayUsable()) {
         tray_->showMessage(title, text, icon);
     }
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 
@@ -14,6 +15,7 @@
 class QIcon;
 class QSystemTrayIcon;
 class QMenu;
+class QTimer;
 struct PlatformWindow;
 
 // The common part of both widgets: shows the picture, opens the system menu on a right
@@ -63,6 +65,13 @@ class IconSurface : public SurfaceWidget {
     // The picture follows the mouse until the next click (the system menu's Move).
     void FollowMouse();
 
+    // Limits the widget to the picture's painted pixels and the title's box (the X shape
+    // extension), so that without a compositing manager the transparent rest is not drawn
+    // as black: only the Moon picture and the title are on the screen.
+    void UpdateShape();
+    // That shape, in widget pixels; empty while the whole widget shows.
+    const QRegion& Shape() const { return shape_; }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -74,6 +83,7 @@ class IconSurface : public SurfaceWidget {
     void FinishMove();
 
     QString title_;
+    QRegion shape_;
     QPoint pictureOffset_;     // the picture's top-left corner in the widget
     QRect titleBox_;           // the title's box in the widget; null without a title
     QPoint pressPosition_;     // screen pixels where the left button went down
@@ -83,7 +93,9 @@ class IconSurface : public SurfaceWidget {
     bool following_ = false;
 };
 
-// The desktop side of one window.
+// The desktop side of one window. The tray icon is the window's own icon with its title as
+// tool tip; a click on it opens or closes the page, and its menu holds the program's
+// commands and Quit.
 class WindowSurfaces {
   public:
     explicit WindowSurfaces(HWND window);
@@ -109,12 +121,18 @@ class WindowSurfaces {
     RestoredSurface& Restored() { return *restored_; }
     IconSurface& Icon() { return *icon_; }
     bool HasTrayIcon() const { return tray_ != nullptr; }
-    // Shows a message beside the tray icon; nothing without one.
+    // Shows a message beside the tray icon; nothing without one or without a tray host.
     void ShowTrayMessage(const QString& title, const QString& text, const QIcon& icon);
 
   private:
+    void MakeTrayIcon();
+    bool TrayUsable() const; // a tray icon and a host to show it
+    void WatchForTray();
+
+    HWND window_;
     RestoredSurface* restored_;
     IconSurface* icon_;
-    QSystemTrayIcon* tray_ = nullptr;
+    QSystemTrayIcon* tray_ = nullptr; // with a system menu: the tray icon, shown when a host is
     QMenu* trayMenu_ = nullptr;
+    QTimer* trayWatch_ = nullptr; // asks for a tray host until one is there
 };

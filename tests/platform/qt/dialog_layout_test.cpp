@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 #include <ostream>
@@ -116,7 +117,9 @@ TEST_F(DialogTest, TheDialogStandsAtItsPlaceFromTheOwnersClientArea) {
     EXPECT_EQ(owned.Client.left, ownerRect.left + Scaled(TestDialog.X, owned.BaseUnitX, 4));
     EXPECT_EQ(owned.Client.top, ownerRect.top + Scaled(TestDialog.Y, owned.BaseUnitY, 8));
     EXPECT_EQ(free.Client.left, Scaled(TestDialog.X, free.BaseUnitX, 4));
-    EXPECT_EQ(free.Client.top, Scaled(TestDialog.Y, free.BaseUnitY, 8));
+    // Without an owner near the screen's top edge, the dialog leaves room for its title bar.
+    constexpr int kTitleBarRoom = 32;
+    EXPECT_EQ(free.Client.top, std::max(Scaled(TestDialog.Y, free.BaseUnitY, 8), kTitleBarRoom));
 }
 
 struct ProgramDialog {

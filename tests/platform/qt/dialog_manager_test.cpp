@@ -259,17 +259,16 @@ TEST_F(DialogTest, HandlesThatAreNoControlsFindNothing) {
     });
 }
 
-TEST_F(DialogTest, EscapeOnlyTellsTheProcedureAndTheDesktopsCloseDoesNothing) {
+TEST_F(DialogTest, EscapeAndTheDesktopsCloseOnlyTellTheProcedure) {
     Run([this](HWND dialog) {
         PressDialogKey(dialog, DialogKey::Escape);
-        EXPECT_TRUE(DialogShown(dialog));
-        ASSERT_EQ(Commands().size(), 1u);
-        EXPECT_EQ(Commands()[0].WParam, static_cast<WPARAM>(IDCANCEL));
-        EXPECT_EQ(Commands()[0].LParam, 0);
-
         CloseDialogFromDesktop(dialog);
-        EXPECT_TRUE(DialogShown(dialog));
-        EXPECT_EQ(Commands().size(), 1u) << "the close button sends nothing";
+        EXPECT_TRUE(DialogShown(dialog)) << "only EndDialog closes it";
+        ASSERT_EQ(Commands().size(), 2u);
+        for (const auto& command : Commands()) {
+            EXPECT_EQ(command.WParam, static_cast<WPARAM>(IDCANCEL));
+            EXPECT_EQ(command.LParam, 0);
+        }
         EndDialog(dialog, 0);
     });
 }

@@ -1,6 +1,7 @@
 // Windows: classes, creation, minimized and restored states with their messages, placing,
 // the title, destruction, and the desktop's own events.
 #include "platform/message_loop.h"
+#include "platform/qt/platform_window.h"
 #include "platform/system_menu.h"
 #include "platform/window_text.h"
 #include "qt_support/platform_test.h"
@@ -71,16 +72,16 @@ TEST_F(WindowTest, AWindowCreatedMinimizedIsAnIconOf36By36) {
 }
 
 TEST_F(WindowTest, TheRestoredWindowKeepsItsSizeOnTheScreen) {
-    HWND window = CreateTestWindow(WS_SYSMENU, 10, 20, 300, 200);
+    HWND window = CreateTestWindow(WS_SYSMENU, 10, 40, 300, 200);
     EXPECT_FALSE(IsIconic(window));
     const RECT outer = WindowRect(window);
     EXPECT_EQ(outer.left, 10);
-    EXPECT_EQ(outer.top, 20);
+    EXPECT_EQ(outer.top, 40);
     EXPECT_EQ(ClientRect(window).right, 300);
     EXPECT_EQ(ClientRect(window).bottom, 200);
 
-    // The shell asks for the whole screen from its corner; a window bigger than the screen,
-    // or beyond it, is brought onto it.
+    // A window bigger than the screen, or beyond it, is brought onto it, below the room its
+    // title bar needs.
     const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
     const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
     ASSERT_GT(screenWidth, 0);
@@ -88,7 +89,7 @@ TEST_F(WindowTest, TheRestoredWindowKeepsItsSizeOnTheScreen) {
     const RECT placed = WindowRect(huge);
     EXPECT_GE(placed.left, 0);
     EXPECT_LE(placed.right, screenWidth);
-    EXPECT_GE(placed.top, 0);
+    EXPECT_EQ(placed.top, kTitleBarRoom);
     EXPECT_LE(placed.bottom, screenHeight);
 }
 
