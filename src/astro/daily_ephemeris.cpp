@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "astro/angles.h"
+#include "astro/moon_phase.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ DayEvents ComputeDayEvents(const Settings& settings, const ClockState& clock,
 void ComputeDayBasics(const ClockState& clock, const ObserverLocation& location,
                       DailyEphemeris& ephemeris) {
     ephemeris.HorizonDip = HorizonDipDegrees(location.AltitudeFeet);
-    ephemeris.DateJulianDay = JulianDayFromDate(clock.Year, clock.Month, clock.Day, 0);
+    ephemeris.DateJulianDay = JulianDayFromCivilDate(clock.Year, clock.Month, clock.Day);
     ephemeris.MidnightJulianDay =
         ephemeris.DateJulianDay + MidnightUtOffsetHours(clock) / HoursPerDay;
 }
@@ -80,4 +81,26 @@ void ComputePreviousDaySun(const Settings& settings, const ClockState& clock,
         ComputeDayEvents(settings, clock, location, RunEvents::Sun, ephemeris, -1);
     ephemeris.PrevSunRise = sun.Rise;
     ephemeris.PrevSunSet = sun.SetAfterRise;
+}
+
+void UpdateLunation(DailyEphemeris& ephemeris) {
+    const JulianDay midnight = ephemeris.MidnightJulianDay;
+    const JulianDay* phases = ephemeris.LunationPhases;
+    if (phases[0] <= midnight && midnight < phases[LunationPhaseCount - 1]) {
+        return;
+    }
+    ephemeris.LunationQuarter = LastNewMoonQuarter(midnight);
+    for (int i = 0; i < LunationPhaseCount; ++i) {
+        ephemeris.LunationPhases[i] = PrincipalPhaseAt(ephemeris.LunationQuarter + i);
+    }
+}
+
+void FindNextPhase(DailyEphemeris& ephemeris) {
+    int i = 0;
+    while (i < LunationPhaseCount - 1 &&
+           ephemeris.LunationPhases[i] < ephemeris.MidnightJulianDay) {
+        ++i;
+    }
+    ephemeris.NextPhaseJulianDay = ephemeris.LunationPhases[i];
+    ephemeris.NextPhaseKind = static_cast<int16_t>(PhaseKindOf(ephemeris.LunationQuarter + i));
 }

@@ -13,11 +13,14 @@
 #include "settings/settings.h"
 #include "timekeeping/clock_state.h"
 
+// A lunation's principal phases from its New Moon to the next one.
+inline constexpr int LunationPhaseCount = 5;
+
 // One second of time in days, for the horizon obstructions LLEastOb and LLWestOb.
 inline constexpr double SecondInDays = 0.000011574074074074073;
 
 struct DailyEphemeris {
-    JulianDay DateJulianDay;     // the local date at 0 h taken as a UT date (ends in .5)
+    JulianDay DateJulianDay;     // the local (proleptic Gregorian) date at 0 h as a UT date
     JulianDay MidnightJulianDay; // UT instant of local midnight
     double HorizonDip;           // dip of the horizon for the observer's altitude, <= 0
     double SiderealDegrees;      // 15 x apparent sidereal hours of the last computation
@@ -42,6 +45,11 @@ struct DailyEphemeris {
     double OrbitPosition; // the Moon's elongation in longitude, 0..360 degrees
     JulianDay NextPhaseJulianDay;
     int16_t NextPhaseKind; // a PhaseKind
+    // The principal phases from the New Moon that began the lunation in progress at local
+    // midnight to the next New Moon (UT), and the number of the first (see PrincipalPhaseAt).
+    JulianDay LunationPhases[LunationPhaseCount];
+    double LunationQuarter;
+    double MoonAgeDays; // since the last New Moon, at the moment of the last description
 
     // The solver's runs of the days around the current one, kept for the next day's work.
     DayRunCache Runs;
@@ -79,6 +87,15 @@ DayEvents ComputeDayEvents(const Settings& settings, const ClockState& clock,
 // midnight (DayStartUtOffsetHours on a day the clocks change, else UtOffsetHours).
 void ComputeDayBasics(const ClockState& clock, const ObserverLocation& location,
                       DailyEphemeris& ephemeris);
+
+// Makes LunationPhases and LunationQuarter those of the lunation in progress at local
+// midnight (ComputeDayBasics first); they are computed only when the day is in another
+// lunation than the one they hold.
+void UpdateLunation(DailyEphemeris& ephemeris);
+
+// Writes NextPhaseJulianDay and NextPhaseKind: the first principal phase from local midnight
+// on (UpdateLunation first).
+void FindNextPhase(DailyEphemeris& ephemeris);
 
 // Writes PrevSunRise (plus LLEastOb seconds) and PrevSunSet (minus LLWestOb seconds): the
 // previous local day's sunrise and the sunset that ends its daylight, as fractions of that

@@ -125,8 +125,8 @@ DayEvents DayEventsOf(DayRunCache& cache, const DayRunKey& key, RunEvents events
     const Candidate set = PickWithin(sets, day.Start, day.End);
     result.Transit = transit.Found ? fraction(transit.Instant) : NoEventTodayMarker;
     result.TransitAltitude = transit.Found ? transit.Altitude : sameTransitAltitude;
-    result.RiseAzimuth = rise.Azimuth;
-    result.SetAzimuth = set.Azimuth;
+    result.RiseAzimuth = rise.Found ? rise.Azimuth : NoAzimuth;
+    result.SetAzimuth = set.Found ? set.Azimuth : NoAzimuth;
     if (!rise.Found && !set.Found) {
         // No crossing all day: the body stays on the side it is on at the transit.
         result.Rise = result.Set = result.SetAfterRise =

@@ -75,17 +75,14 @@ DayRun ComputeRun(DayRunCache& cache, const DayRunKey& key, JulianDay midnight) 
     DayRun run{};
     run.Midnight = midnight;
     run.SiderealDegrees = SiderealDegreesAt(midnight);
-    const auto solve = [&](double h0, double MidnightPositions::*ra,
-                           double MidnightPositions::*dec) {
-        return SolveRiseTransitSet(h0, run.SiderealDegrees, key.Longitude, key.Latitude, before.*ra,
-                                   before.*dec, at.*ra, at.*dec, after.*ra, after.*dec);
-    };
-    run.Sun = solve(SunStandardAltitude + key.HorizonDip, &MidnightPositions::SunRa,
-                    &MidnightPositions::SunDec);
-    run.Twilight =
-        solve(key.TwilightAltitude, &MidnightPositions::SunRa, &MidnightPositions::SunDec);
+    SolveRiseTransitSetPair(SunStandardAltitude + key.HorizonDip, key.TwilightAltitude,
+                            run.SiderealDegrees, key.Longitude, key.Latitude, before.SunRa,
+                            before.SunDec, at.SunRa, at.SunDec, after.SunRa, after.SunDec, run.Sun,
+                            run.Twilight);
     run.MoonAltitude = MoonStandardAltitude(at.MoonParallax) + key.HorizonDip;
-    run.Moon = solve(run.MoonAltitude, &MidnightPositions::MoonRa, &MidnightPositions::MoonDec);
+    run.Moon = SolveRiseTransitSet(run.MoonAltitude, run.SiderealDegrees, key.Longitude,
+                                   key.Latitude, before.MoonRa, before.MoonDec, at.MoonRa,
+                                   at.MoonDec, after.MoonRa, after.MoonDec);
     return run;
 }
 

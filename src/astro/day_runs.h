@@ -45,10 +45,11 @@ struct DayRun {
     double MoonAltitude;     // from the parallax at Midnight, plus the dip
 };
 
-// Enough for the applet's day (the runs of the day before yesterday to tomorrow) and for
-// stepping one day forward or back.
-inline constexpr int CachedPositions = 6;
+// Enough for the applet's day: the runs of the day before yesterday (for yesterday's
+// events) to the day after tomorrow (for a twilight that ends after the following
+// midnight), and the positions at their midnights and the ones around them.
 inline constexpr int CachedRuns = 5;
+inline constexpr int CachedPositions = CachedRuns + 2;
 
 struct DayRunCache {
     DayRunKey Key;

@@ -39,17 +39,34 @@ void EclipticToEquatorial(JulianDay jd, double eclipticLongitude, double eclipti
                           CosDeg(eclipticLatitude) * SinDeg(obliquity) * SinDeg(eclipticLongitude));
 }
 
+double AltitudeFromSines(const HorizonSines& s) {
+    return AsinDeg(s.SinLatitude * s.SinDeclination +
+                   s.CosLatitude * s.CosDeclination * s.CosHourAngle);
+}
+
+double AzimuthFromSines(const HorizonSines& s) {
+    // Counted from the south toward the west, then turned to count from the north.
+    const double fromSouth =
+        Atan2Deg(s.SinHourAngle, s.CosHourAngle * s.SinLatitude -
+                                     s.SinDeclination / s.CosDeclination * s.CosLatitude);
+    return Normalize(360, fromSouth + 180);
+}
+
+namespace {
+
+HorizonSines SinesOf(double hourAngle, double declination, double latitude) {
+    return {SinDeg(hourAngle),   CosDeg(hourAngle), SinDeg(declination),
+            CosDeg(declination), SinDeg(latitude),  CosDeg(latitude)};
+}
+
+} // namespace
+
 double AltitudeFromHourAngle(double hourAngle, double declination, double latitude) {
-    return AsinDeg(SinDeg(latitude) * SinDeg(declination) +
-                   CosDeg(latitude) * CosDeg(declination) * CosDeg(hourAngle));
+    return AltitudeFromSines(SinesOf(hourAngle, declination, latitude));
 }
 
 double AzimuthFromHourAngle(double hourAngle, double declination, double latitude) {
-    // Counted from the south toward the west, then turned to count from the north.
-    const double fromSouth =
-        Atan2Deg(SinDeg(hourAngle),
-                 CosDeg(hourAngle) * SinDeg(latitude) - TanDeg(declination) * CosDeg(latitude));
-    return Normalize(360, fromSouth + 180);
+    return AzimuthFromSines(SinesOf(hourAngle, declination, latitude));
 }
 
 void EquatorialToHorizon(double rightAscension, double declination, double siderealDegrees,

@@ -28,6 +28,18 @@ double AltitudeFromHourAngle(double hourAngle, double declination, double latitu
 // of it 180.
 double AzimuthFromHourAngle(double hourAngle, double declination, double latitude);
 
+// The sines and cosines of the angles of a body's place on the sky and of the observer's
+// latitude, for computing several quantities from one set of them.
+struct HorizonSines {
+    double SinHourAngle, CosHourAngle;
+    double SinDeclination, CosDeclination;
+    double SinLatitude, CosLatitude;
+};
+
+// AltitudeFromHourAngle and AzimuthFromHourAngle from the sines and cosines.
+double AltitudeFromSines(const HorizonSines& s);
+double AzimuthFromSines(const HorizonSines& s);
+
 // The altitude in degrees plus the atmospheric refraction when correctForRefraction is set
 // (the LLAtRefrac setting), otherwise the altitude unchanged. Applied to any altitude,
 // negative ones included; at -5.11 degrees, where the formula has a pole, the altitude is

@@ -19,3 +19,11 @@ JulianDay JulianDayFromDate(int16_t year, int16_t month, int16_t day, double hou
 
 // Calendar date and time of day in hours of a Julian day.
 void DateFromJulianDay(JulianDay jd, int16_t& year, int16_t& month, int16_t& day, double& hours);
+
+// Julian day at 0 h of a date of the proleptic Gregorian calendar, the calendar the
+// computer's clock counts in for every year (also before 15 October 1582).
+JulianDay JulianDayFromCivilDate(int year, int month, int day);
+
+// The proleptic Gregorian date of the day that contains a Julian day, with the time of day
+// in hours.
+void CivilDateFromJulianDay(JulianDay jd, int& year, int& month, int& day, double& hours);

@@ -126,14 +126,33 @@ void MoonIllumination(JulianDay jd, double& fraction, double& elongation) {
     elongation = Normalize(360, delta);
 }
 
+PhaseKind PhaseKindOf(double quarter) {
+    return static_cast<PhaseKind>(static_cast<int16_t>(quarter - 4 * std::floor(quarter / 4)));
+}
+
+JulianDay PrincipalPhaseAt(double quarter) {
+    return PhaseInstant(quarter / 4, PhaseKindOf(quarter)) - DeltaTDays;
+}
+
+double LastNewMoonQuarter(JulianDay jd) {
+    // The mean New Moon of the lunation is within a day of the true one.
+    double quarter = 4 * std::floor((jd - FirstMeanNewMoon) / SynodicMonthDays);
+    if (PrincipalPhaseAt(quarter) > jd) {
+        quarter -= 4;
+    } else if (PrincipalPhaseAt(quarter + 4) <= jd) {
+        quarter += 4;
+    }
+    return quarter;
+}
+
 void NextPrincipalPhase(JulianDay jd, JulianDay& phaseJulianDay, PhaseKind& kind) {
     // Quarter lunations since the first mean New Moon, starting at the one whose mean instant
     // lies between 4.8 days before and 2.6 days after jd. Rounding down rather than toward
     // zero keeps that true for instants before 1900 January 0, where the count is negative.
     double quarter = std::floor(4 * (jd - LunationCountBase) / SynodicMonthDays + 0.25);
     for (int pass = 0; pass < MaxPhasePasses; ++pass, quarter += 1) {
-        kind = static_cast<PhaseKind>(static_cast<int16_t>(quarter - 4 * std::floor(quarter / 4)));
-        phaseJulianDay = PhaseInstant(quarter / 4, kind) - DeltaTDays;
+        kind = PhaseKindOf(quarter);
+        phaseJulianDay = PrincipalPhaseAt(quarter);
         if (jd <= phaseJulianDay) {
             return;
         }

@@ -22,3 +22,13 @@ void MoonIllumination(JulianDay jd, double& fraction, double& elongation);
 // The first principal phase whose instant is not earlier than the UT Julian day jd: its
 // instant (UT Julian day) and kind.
 void NextPrincipalPhase(JulianDay jd, JulianDay& phaseJulianDay, PhaseKind& kind);
+
+// Principal phases are numbered by quarter lunations from the New Moon of 1900 January 0
+// (number 0); number q is of kind q mod 4 (New Moon, First Quarter, Full Moon, Last Quarter).
+PhaseKind PhaseKindOf(double quarter);
+
+// The UT Julian day of the principal phase with the given number.
+JulianDay PrincipalPhaseAt(double quarter);
+
+// The number (a multiple of 4) of the last New Moon at or before the UT Julian day jd.
+double LastNewMoonQuarter(JulianDay jd);

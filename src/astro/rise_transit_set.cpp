@@ -21,6 +21,7 @@ struct DayInput {
     double Latitude;
     double Ra[3];  // right ascensions at the previous, this and the next local midnight
     double Dec[3]; // declinations at the same instants
+    double SinLatitude, CosLatitude;
 };
 
 // Where the body stands at day fraction m: local hour angle in [-180, 180] and declination.
@@ -49,17 +50,17 @@ PassState StateAt(const DayInput& in, double m) {
     return {hourAngle, Interpolate(n, in.Dec[0], in.Dec[1], in.Dec[2])};
 }
 
+HorizonSines SinesOf(const DayInput& in, const PassState& s) {
+    const double h = s.HourAngle * DegreesToRadians;
+    const double d = s.Declination * DegreesToRadians;
+    return {std::sin(h), std::cos(h), std::sin(d), std::cos(d), in.SinLatitude, in.CosLatitude};
+}
+
 // A rise or set: its day fraction and azimuth, or a marker and NoAzimuth.
 struct Event {
     double Time;
     double Azimuth;
 };
-
-// The body's geometric altitude at day fraction m.
-double AltitudeAt(const DayInput& in, double m) {
-    const PassState s = StateAt(in, m);
-    return AltitudeFromHourAngle(s.HourAngle, s.Declination, in.Latitude);
-}
 
 // Days the body's hour angle takes to grow by 180 degrees: from the upper to the lower
 // culmination (half a day for the Sun, about 0.52 day for the Moon).
@@ -69,32 +70,65 @@ double HalfPassDays(const DayInput& in) {
     return 180 / (SiderealDegreesPerDay - raPerDay);
 }
 
-// The rise (side -1) or the set (side +1) of the pass that culminates at `transit`: the
-// crossing of h0 between the transit and the lower culmination on that side. The body
-// never rises there when it culminates below h0, never sets when it stays above h0 at the
-// lower culmination; both are decided with the declination at those times. Otherwise the
-// crossing is bracketed, and Meeus' correction is iterated inside the bracket, a step that
-// would leave it being replaced by halving it, so grazing events settle too.
-Event FindCrossing(const DayInput& in, double h0, double transit, double transitAltitude,
-                   int side) {
-    const double lower = transit + side * HalfPassDays(in);
-    if (transitAltitude < h0) {
+// One pass of the body: its transit, and the lower culminations before and after it, with
+// the body's geometric altitude at each (from the declination there: 90 - |latitude -
+// declination| on the meridian above the pole, |latitude + declination| - 90 below it).
+struct Pass {
+    double Transit;
+    double TransitAltitude;
+    double TransitDeclination;
+    double Lower[2];         // day fractions, before and after the transit
+    double LowerAltitude[2]; // degrees
+};
+
+Pass FindPass(const DayInput& in, double longitude, double latitude) {
+    // Transit: the hour angle is driven to zero.
+    double transit = Normalize(1, (in.Ra[1] + longitude - in.SiderealDegrees) / 360); // (15.2)
+    PassState s{};
+    for (int pass = 0; pass < MaxSolverPasses; ++pass) {
+        s = StateAt(in, transit);
+        const double correction = -s.HourAngle / 360;
+        transit += correction;
+        if (std::fabs(correction) < ConvergenceLimit) {
+            break;
+        }
+    }
+    Pass p{};
+    p.Transit = transit;
+    p.TransitDeclination = s.Declination;
+    p.TransitAltitude = AltitudeFromSines(SinesOf(in, s));
+    const double half = HalfPassDays(in);
+    for (int side = 0; side < 2; ++side) {
+        p.Lower[side] = transit + (side == 0 ? -half : half);
+        const double declination = StateAt(in, p.Lower[side]).Declination;
+        p.LowerAltitude[side] = std::fabs(latitude + declination) - 90;
+    }
+    return p;
+}
+
+// The rise (side 0) or the set (side 1) of the pass: the crossing of h0 between the transit
+// and the lower culmination on that side. The body never rises there when it culminates
+// below h0, never sets when it stays above h0 at the lower culmination. Otherwise the
+// crossing is bracketed, and Meeus' correction is iterated from the first estimate inside
+// the bracket, a step that would leave it being replaced by halving it, so grazing events
+// settle too. The azimuth is that of the last pass.
+Event FindCrossing(const DayInput& in, double h0, const Pass& pass, double semiArc, int side) {
+    if (pass.TransitAltitude < h0) {
         return {NeverRisesMarker, NoAzimuth};
     }
-    if (AltitudeAt(in, lower) > h0) {
+    if (pass.LowerAltitude[side] > h0) {
         return {NeverSetsMarker, NoAzimuth};
     }
-    double above = transit; // altitude >= h0
-    double below = lower;   // altitude <= h0
-    const double cosH0 = RiseSetHourAngleCosine(h0, in.Latitude, StateAt(in, transit).Declination);
-    const double semiArc = cosH0 >= 1 ? 0 : cosH0 <= -1 ? 0.5 : AcosDeg(cosH0) / 360;
-    double m = transit + side * semiArc;
-    for (int pass = 0; pass < MaxSolverPasses; ++pass) {
-        const PassState s = StateAt(in, m);
-        const double altitude = AltitudeFromHourAngle(s.HourAngle, s.Declination, in.Latitude);
+    double above = pass.Transit;     // altitude >= h0
+    double below = pass.Lower[side]; // altitude <= h0
+    double m = pass.Transit + (side == 0 ? -semiArc : semiArc);
+    HorizonSines t{};
+    for (int passes = 0; passes < MaxSolverPasses; ++passes) {
+        t = SinesOf(in, StateAt(in, m));
+        const double altitude = AltitudeFromSines(t);
         (altitude >= h0 ? above : below) = m;
-        const double correction = (altitude - h0) / (360 * CosDeg(s.Declination) *
-                                                     CosDeg(in.Latitude) * SinDeg(s.HourAngle));
+        const double correction =
+            (altitude - h0) / (360 * t.CosDeclination * t.CosLatitude * t.SinHourAngle);
         double next = m + correction;
         if (!(next > std::fmin(above, below) && next < std::fmax(above, below))) {
             next = (above + below) / 2;
@@ -106,8 +140,23 @@ Event FindCrossing(const DayInput& in, double h0, double transit, double transit
             break;
         }
     }
-    const PassState s = StateAt(in, m);
-    return {m, AzimuthFromHourAngle(s.HourAngle, s.Declination, in.Latitude)};
+    return {m, AzimuthFromSines(t)};
+}
+
+// The rise and set of the pass for h0, starting from half the diurnal arc at the
+// declination of the transit.
+RiseTransitSet CrossingsOf(const DayInput& in, const Pass& pass, double h0, double latitude) {
+    const double cosH0 = RiseSetHourAngleCosine(h0, latitude, pass.TransitDeclination);
+    const double semiArc = cosH0 >= 1 ? 0 : cosH0 <= -1 ? 0.5 : AcosDeg(cosH0) / 360;
+    const Event rise = FindCrossing(in, h0, pass, semiArc, 0);
+    const Event set = FindCrossing(in, h0, pass, semiArc, 1);
+    return {rise.Time, pass.Transit, set.Time, rise.Azimuth, pass.TransitAltitude, set.Azimuth};
+}
+
+DayInput InputOf(double siderealDegrees, double longitude, double latitude, double ra1, double dec1,
+                 double ra2, double dec2, double ra3, double dec3) {
+    return {siderealDegrees,    longitude,        latitude,        {ra1, ra2, ra3},
+            {dec1, dec2, dec3}, SinDeg(latitude), CosDeg(latitude)};
 }
 
 } // namespace
@@ -128,28 +177,18 @@ double RiseSetHourAngleCosine(double h0, double latitude, double declination) {
 RiseTransitSet SolveRiseTransitSet(double h0, double siderealDegrees, double longitude,
                                    double latitude, double ra1, double dec1, double ra2,
                                    double dec2, double ra3, double dec3) {
-    const DayInput in{siderealDegrees, longitude, latitude, {ra1, ra2, ra3}, {dec1, dec2, dec3}};
-    RiseTransitSet result{};
+    const DayInput in =
+        InputOf(siderealDegrees, longitude, latitude, ra1, dec1, ra2, dec2, ra3, dec3);
+    return CrossingsOf(in, FindPass(in, longitude, latitude), h0, latitude);
+}
 
-    // Transit: the hour angle is driven to zero.
-    double transit = Normalize(1, (ra2 + longitude - siderealDegrees) / 360); // (15.2)
-    PassState s{};
-    for (int pass = 0; pass < MaxSolverPasses; ++pass) {
-        s = StateAt(in, transit);
-        const double correction = -s.HourAngle / 360;
-        transit += correction;
-        if (std::fabs(correction) < ConvergenceLimit) {
-            break;
-        }
-    }
-    result.Transit = transit;
-    result.TransitAltitude = AltitudeFromHourAngle(s.HourAngle, s.Declination, latitude);
-
-    const Event rise = FindCrossing(in, h0, transit, result.TransitAltitude, -1);
-    const Event set = FindCrossing(in, h0, transit, result.TransitAltitude, +1);
-    result.Rise = rise.Time;
-    result.RiseAzimuth = rise.Azimuth;
-    result.Set = set.Time;
-    result.SetAzimuth = set.Azimuth;
-    return result;
+void SolveRiseTransitSetPair(double h0First, double h0Second, double siderealDegrees,
+                             double longitude, double latitude, double ra1, double dec1, double ra2,
+                             double dec2, double ra3, double dec3, RiseTransitSet& first,
+                             RiseTransitSet& second) {
+    const DayInput in =
+        InputOf(siderealDegrees, longitude, latitude, ra1, dec1, ra2, dec2, ra3, dec3);
+    const Pass pass = FindPass(in, longitude, latitude);
+    first = CrossingsOf(in, pass, h0First, latitude);
+    second = CrossingsOf(in, pass, h0Second, latitude);
 }

@@ -52,3 +52,10 @@ double RiseSetHourAngleCosine(double h0, double latitude, double declination);
 RiseTransitSet SolveRiseTransitSet(double h0, double siderealDegrees, double longitude,
                                    double latitude, double ra1, double dec1, double ra2,
                                    double dec2, double ra3, double dec3);
+
+// SolveRiseTransitSet for two altitudes of the same body on the same day (sunrise and
+// twilight), the transit found once.
+void SolveRiseTransitSetPair(double h0First, double h0Second, double siderealDegrees,
+                             double longitude, double latitude, double ra1, double dec1, double ra2,
+                             double dec2, double ra3, double dec3, RiseTransitSet& first,
+                             RiseTransitSet& second);

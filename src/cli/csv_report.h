@@ -20,5 +20,5 @@ inline constexpr const char* CsvHeader =
 // set are -99 when the body stays below the horizon all day, 99 when it stays above; angles
 // degrees with 4, the Moon's fraction with 6, the next phase's Julian day with 6, and the
 // local clock's offset from UT in hours (local minus UT, 2 for CEST) at the row's moment.
-// Returns false when writing fails or a date cannot be represented.
+// Returns false when writing fails or the last date would pass 9999-12-31.
 bool WriteCsvReport(std::time_t firstMoment, int days, SkySession& session, std::FILE* out);

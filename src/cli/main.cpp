@@ -10,6 +10,7 @@
 #include "cli/csv_report.h"
 #include "cli/image_export.h"
 #include "cli/output_errors.h"
+#include "cli/report_days.h"
 #include "cli/settings_path.h"
 #include "cli/settings_warning.h"
 #include "cli/sky_session.h"
@@ -76,6 +77,9 @@ int main(int argc, char** argv) {
     }
     FixClockAt(moment);
 
+    if ((report.Csv || report.DaysGiven) && !ReportDaysFit(moment, report.Days)) {
+        return Fail("--days " + std::to_string(report.Days) + " would run past 9999-12-31");
+    }
     SkySession session{};
     bool written = false;
     if (report.Csv || report.DaysGiven) {

@@ -5,33 +5,60 @@
 #include "reports/moon_report.h"
 #include "reports/sun_report.h"
 #include "timekeeping/local_clock.h"
+#include "timekeeping/time_units.h"
 #include "timekeeping/zone_and_summer_time.h"
 
 namespace {
 
+constexpr int LastYear = 9999;
+
 // The part of the daily recomputation the reports need, for the date the clock source
-// gives: the day's basics, the Sun's day and the Moon's events.
+// gives: the day's basics, the Sun's events and the Moon's events. No text of the day is
+// built.
 void ComputeReportDay(SkySession& session) {
     ReadClock(session.Clock);
     ApplyZoneAndSummerTime(session.UserSettings, session.Clock);
     ComputeDayBasics(session.Clock, session.Location, session.Ephemeris);
-    ComputeSunDay(session.UserSettings, session.Clock, session.Location, session.Ephemeris,
-                  session.Texts);
+    ComputeSunEvents(session.UserSettings, session.Clock, session.Location, session.Ephemeris);
     ComputeMoonEvents(session.UserSettings, session.Clock, session.Location, session.Ephemeris);
+}
+
+int SecondsOfDay(const std::tm& local) {
+    return local.tm_hour * SecondsPerHour + local.tm_min * SecondsPerMinute + local.tm_sec;
+}
+
+// The local date of a moment as a Julian day at 0 h (proleptic Gregorian, as the clock
+// counts).
+JulianDay LocalDateJulianDay(const std::tm& local) {
+    return JulianDayFromCivilDate(static_cast<int>(CalendarYear(local)), local.tm_mon + 1,
+                                  local.tm_mday);
 }
 
 } // namespace
 
+bool ReportDaysFit(std::time_t firstMoment, int days) {
+    return LocalDateJulianDay(LocalWallClock(firstMoment)) + (days - 1) <=
+           JulianDayFromCivilDate(LastYear, 12, 31);
+}
+
 bool ForEachReportDay(std::time_t firstMoment, int days, SkySession& session,
                       const std::function<void(const SkySession&)>& day) {
-    const std::tm firstDay = LocalWallClock(firstMoment);
+    if (!ReportDaysFit(firstMoment, days)) {
+        return false;
+    }
+    // Each date's moment is the first one a whole number of days of 86400 seconds later,
+    // moved back to the first moment's time of day where the clocks have changed since:
+    // calendar arithmetic with the C library's local time, without mktime, which reads the
+    // zone files again on every call.
+    const std::tm first = LocalWallClock(firstMoment);
+    const JulianDay firstDate = LocalDateJulianDay(first);
     for (int offset = 0; offset < days; ++offset) {
-        std::tm local = firstDay;
-        local.tm_mday += offset;
-        std::time_t moment = 0;
-        if (!CalendarTimeFromLocalWallClock(local, moment)) {
-            return false;
-        }
+        std::time_t moment = firstMoment + static_cast<std::time_t>(offset) * SecondsPerDay;
+        const std::tm local = LocalWallClock(moment);
+        int shift = SecondsOfDay(first) - SecondsOfDay(local);
+        const double dateShift = LocalDateJulianDay(local) - (firstDate + offset);
+        shift -= static_cast<int>(dateShift) * SecondsPerDay;
+        moment += shift;
         FixClockAt(moment);
         ComputeReportDay(session);
         day(session);

@@ -2,8 +2,8 @@
 // them. The confirm button (id IDOK) checks the entries (a wrong one is told and keeps the
 // dialog open), stores the controls into the settings, closes the dialog, saves the settings
 // (warning when the file cannot be written), brings up to date what the settings feed and
-// plays a short sound. Cancelling (IDCANCEL: Escape or the desktop's close button) closes it
-// and leaves every setting and the file as they were.
+// plays a short sound. Cancelling (IDCANCEL: the Cancel button, Escape or the desktop's
+// close button) closes it and leaves every setting and the file as they were.
 //
 // A dialog procedure receives only the dialog's handle, so the application whose records the
 // dialog edits, and the dialog's description, are bound just before the dialog runs and

@@ -1,7 +1,8 @@
 #include "reports/durations.h"
 
 #include <cmath>
-#include <cstdio>
+
+#include "reports/text_builder.h"
 
 namespace {
 
@@ -56,10 +57,8 @@ void FormatDuration(DurationWording wording, std::initializer_list<uint8_t> coun
     if (capacity == 0) {
         return;
     }
-    text[0] = '\0';
+    TextBuilder out = StartText(text, capacity);
     const Wording& words = Wordings[static_cast<int>(wording)];
-    size_t length = 0;
-    bool written = false;
     uint8_t larger = 0;
     int position = 0;
     for (const uint8_t count : counts) {
@@ -70,19 +69,18 @@ void FormatDuration(DurationWording wording, std::initializer_list<uint8_t> coun
         if (position == 1 && larger != 0) {
             unit = MinuteUnitAfterHours(wording, larger, count, unit);
         }
-        if (count != 0 && length < capacity) {
-            const int added =
-                std::snprintf(text + length, capacity - length, "%s%d%s%s", written ? ", " : "",
-                              count, unit.Word, unit.Plural && count != 1 ? "s" : "");
-            length += static_cast<size_t>(added);
-            written = true;
+        if (count != 0) {
+            AppendText(out, out.Length != 0 ? ", " : "");
+            AppendWhole(out, count);
+            AppendText(out, unit.Word);
+            AppendText(out, unit.Plural && count != 1 ? "s" : "");
         }
         larger = count;
         ++position;
     }
-    const size_t padded = TwilightTextLength;
-    if (wording == DurationWording::Twilight && length < padded && length < capacity) {
-        std::snprintf(text + length, capacity - length, "%*s", static_cast<int>(padded - length),
-                      "");
+    if (wording == DurationWording::Twilight) {
+        while (out.Length < TwilightTextLength && out.Length + 1 < out.Capacity) {
+            AppendText(out, " ");
+        }
     }
 }

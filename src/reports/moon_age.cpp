@@ -1,10 +1,10 @@
 #include "reports/moon_age.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "astro/moon_phase.h"
 #include "reports/durations.h"
+#include "reports/text_builder.h"
 
 namespace {
 
@@ -56,9 +56,13 @@ constexpr AgeRow AgeRows[MoonAgeRows] = {
 
 } // namespace
 
+double MoonAgeAt(const DailyEphemeris& ephemeris, JulianDay instant) {
+    const JulianDay next = ephemeris.LunationPhases[LunationPhaseCount - 1];
+    return instant - (instant >= next ? next : ephemeris.LunationPhases[0]);
+}
+
 void FormatMoonAge(const DailyEphemeris& ephemeris, SkyTexts& texts) {
-    const double ageMinutes =
-        ephemeris.OrbitPosition / FullCircle * SynodicMonthDays * MinutesPerDay;
+    const double ageMinutes = ephemeris.MoonAgeDays * MinutesPerDay;
     const double days = std::trunc(ageMinutes / MinutesPerDay);
     const double hours = std::trunc((ageMinutes - MinutesPerDay * days) / MinutesPerHour);
     const double minutes = ageMinutes - MinutesPerDay * days - MinutesPerHour * hours;
@@ -81,6 +85,6 @@ uint8_t MoonAgeIndexOf(double orbitPosition) {
 void ClassifyMoonAge(const DailyEphemeris& ephemeris, SkyTexts& texts) {
     texts.MoonAgeIndex = MoonAgeIndexOf(ephemeris.OrbitPosition);
     const AgeRow& row = AgeRows[texts.MoonAgeIndex];
-    std::snprintf(texts.PhaseNameText, sizeof texts.PhaseNameText, "%s", row.PhaseName);
-    std::snprintf(texts.VisibilityText, sizeof texts.VisibilityText, "%s", row.Visibility);
+    CopyText(texts.PhaseNameText, sizeof texts.PhaseNameText, row.PhaseName);
+    CopyText(texts.VisibilityText, sizeof texts.VisibilityText, row.Visibility);
 }

@@ -11,7 +11,11 @@
 // Rows of the age tables: ages 0 to 29 whole days.
 inline constexpr int MoonAgeRows = 30;
 
-// Writes MoonAgeText from OrbitPosition: "12 days, 5 hours, 3 minutes" (empty at New Moon).
+// The Moon's age in days at a UT instant from the New Moons around the day (LunationPhases):
+// the time since the last of them at or before it.
+double MoonAgeAt(const DailyEphemeris& ephemeris, JulianDay instant);
+
+// Writes MoonAgeText from MoonAgeDays: "12 days, 5 hours, 3 minutes" (empty at New Moon).
 void FormatMoonAge(const DailyEphemeris& ephemeris, SkyTexts& texts);
 
 // The Moon's age in whole days, 0..29, for an elongation in degrees: the age to the nearest

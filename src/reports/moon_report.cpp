@@ -3,13 +3,12 @@
 // principal phases around it and their texts.
 #include "reports/moon_report.h"
 
-#include <cstdio>
-
 #include "astro/horizon.h"
 #include "astro/moon_phase.h"
 #include "reports/degree_sign.h"
 #include "reports/moon_age.h"
 #include "reports/sky_vocabulary.h"
+#include "reports/text_builder.h"
 #include "reports/time_format.h"
 #include "timekeeping/zone_and_summer_time.h"
 
@@ -18,13 +17,6 @@ namespace {
 constexpr double HoursPerDay = 24;
 // Added to a phase instant before its local date and time are taken, in days (30 seconds).
 constexpr double PhaseRoundingDays = 1.0 / 2880;
-// The phase list starts at a New Moon found by stepping back from local midnight in steps
-// of this many days; each step passes one or two principal phases, so a few steps suffice
-// and the bound only keeps the search finite.
-constexpr double PhaseSearchStepDays = 8;
-constexpr int MaxPhaseSearchSteps = 8;
-// Days after a phase instant from which the next principal phase is searched.
-constexpr double NextPhaseSearchDays = 1;
 
 struct PhaseNames {
     const char* Next; // NextPhaseNameText, 18 characters
@@ -43,21 +35,27 @@ const PhaseNames& NamesOf(PhaseKind kind) {
     return PhaseNamesOfKind[static_cast<int>(kind)];
 }
 
-// "on 05/10/94 at  3:07pm": the local date and the local time to the minute of a phase
-// instant (UT Julian day), utOffsetHours being the hours to add to local time to get UT.
+// "on 05/10/94 at  3:07pm": the local date (in the calendar of the clock) and the local time
+// to the minute of a phase instant (UT Julian day), utOffsetHours being the hours to add to local
+// time to get UT.
 void FormatPhaseMoment(const Settings& settings, double utOffsetHours, JulianDay phase, char* text,
                        size_t capacity) {
-    int16_t year = 0;
-    int16_t month = 0;
-    int16_t day = 0;
+    int year = 0;
+    int month = 0;
+    int day = 0;
     double hours = 0;
-    DateFromJulianDay(phase - utOffsetHours / HoursPerDay + PhaseRoundingDays, year, month, day,
-                      hours);
+    CivilDateFromJulianDay(phase - utOffsetHours / HoursPerDay + PhaseRoundingDays, year, month,
+                           day, hours);
     char date[DateTextCapacity];
-    FormatDate(month, day, year, date, sizeof date);
+    FormatDate(static_cast<int16_t>(month), static_cast<int16_t>(day), static_cast<int16_t>(year),
+               date, sizeof date);
     char time[ClockTimeCapacity];
     FormatShortTime(settings, hours, time, sizeof time);
-    std::snprintf(text, capacity, "on %s at %s", date, time);
+    TextBuilder out = StartText(text, capacity);
+    AppendText(out, "on ");
+    AppendText(out, date);
+    AppendText(out, " at ");
+    AppendText(out, time);
 }
 
 enum class MoonEvent : uint8_t { Rise, Transit, Set };
@@ -74,7 +72,7 @@ constexpr MoonEvent EventsInOrder[][MoonEventLineCount] = {
 struct EventLine {
     const char* Label;
     double Time;
-    const char* AngleFormat;
+    const char* AngleLabel; // before the angle
     double Angle;
     const char* Word;
     const char* Absent;
@@ -85,14 +83,14 @@ EventLine LineOf(MoonEvent event, const DailyEphemeris& ephemeris) {
     case MoonEvent::Rise:
         return {"Moon rise   : ",
                 ephemeris.MoonRise,
-                "  Azi: %5.1f%c %s",
+                "  Azi: ",
                 ephemeris.MoonRiseAzimuth,
                 CompassWord(ephemeris.MoonRiseAzimuth),
                 NoMoonriseText};
     case MoonEvent::Transit:
         return {"Moon transit: ",
                 ephemeris.MoonTransit,
-                "  Alt: %5.1f%c %s",
+                "  Alt: ",
                 ephemeris.MoonTransitAltitude,
                 TransitHeightWord(ephemeris.MoonTransitAltitude),
                 NoMoonTransitText};
@@ -101,25 +99,28 @@ EventLine LineOf(MoonEvent event, const DailyEphemeris& ephemeris) {
     }
     return {"Moon set    : ",
             ephemeris.MoonSet,
-            "  Azi: %5.1f%c %s",
+            "  Azi: ",
             ephemeris.MoonSetAzimuth,
             CompassWord(ephemeris.MoonSetAzimuth),
             NoMoonsetText};
 }
 
 void FormatEventLine(const Settings& settings, const EventLine& line, char* text, size_t capacity) {
+    TextBuilder out = StartText(text, capacity);
+    AppendText(out, line.Label);
     if (!MoonEventHappens(line.Time)) {
-        std::snprintf(text, capacity, "%s%s", line.Label, line.Absent);
+        AppendText(out, line.Absent);
         return;
     }
     char time[ClockTimeCapacity];
     ClockParts parts{};
     FormatLongTime(settings, HoursPerDay * line.Time, time, sizeof time, parts);
-    const int timed = std::snprintf(text, capacity, "%s%s", line.Label, time);
-    if (timed >= 0 && static_cast<size_t>(timed) < capacity) {
-        std::snprintf(text + timed, capacity - static_cast<size_t>(timed), line.AngleFormat,
-                      line.Angle, DegreeSign, line.Word);
-    }
+    AppendText(out, time);
+    AppendText(out, line.AngleLabel); // "  Azi: %5.1f%c %s"
+    AppendFixed(out, line.Angle, 1, 5);
+    const char degree[] = {DegreeSign, ' ', '\0'};
+    AppendText(out, degree);
+    AppendText(out, line.Word);
 }
 
 // The offset of the local clock at a phase: the offset at the day's local midnight, moved by
@@ -157,9 +158,8 @@ void ComputeMoonEvents(const Settings& settings, const ClockState& clock,
     const DayEvents day = ComputeDayEvents(settings, clock, location, RunEvents::Moon, ephemeris);
     MoonIllumination(NowJulianDay(clock, ephemeris), ephemeris.MoonFraction,
                      ephemeris.OrbitPosition);
-    PhaseKind kind = PhaseKind::NewMoon;
-    NextPrincipalPhase(ephemeris.MidnightJulianDay, ephemeris.NextPhaseJulianDay, kind);
-    ephemeris.NextPhaseKind = static_cast<int16_t>(kind);
+    UpdateLunation(ephemeris);
+    FindNextPhase(ephemeris);
 
     ephemeris.MoonRiseAzimuth = day.RiseAzimuth;
     ephemeris.MoonTransitAltitude = ApplyRefraction(day.TransitAltitude, settings.LLAtRefrac != 0);
@@ -186,32 +186,25 @@ void FormatMoonEventLines(const Settings& settings, const DailyEphemeris& epheme
 
 void FormatNextPhase(const Settings& settings, const ClockState& clock,
                      const DailyEphemeris& ephemeris, SkyTexts& texts) {
-    std::snprintf(texts.NextPhaseNameText, sizeof texts.NextPhaseNameText, "%s",
-                  NamesOf(static_cast<PhaseKind>(ephemeris.NextPhaseKind)).Next);
+    CopyText(texts.NextPhaseNameText, sizeof texts.NextPhaseNameText,
+             NamesOf(static_cast<PhaseKind>(ephemeris.NextPhaseKind)).Next);
     FormatPhaseMoment(
         settings, UtOffsetHoursAtPhase(settings, clock, ephemeris, ephemeris.NextPhaseJulianDay),
         ephemeris.NextPhaseJulianDay, texts.NextPhaseWhenText, sizeof texts.NextPhaseWhenText);
 }
 
-void ComputePhaseList(const Settings& settings, const ClockState& clock,
-                      const DailyEphemeris& ephemeris, SkyTexts& texts) {
-    JulianDay phase = 0;
-    PhaseKind kind = PhaseKind::NewMoon;
-    for (int step = 1; step <= MaxPhaseSearchSteps; ++step) {
-        NextPrincipalPhase(ephemeris.MidnightJulianDay - PhaseSearchStepDays * step, phase, kind);
-        if (kind == PhaseKind::NewMoon) {
-            break;
-        }
-    }
+void ComputePhaseList(const Settings& settings, const ClockState& clock, DailyEphemeris& ephemeris,
+                      SkyTexts& texts) {
+    UpdateLunation(ephemeris);
     for (int i = 0; i < PhaseListLineCount; ++i) {
-        if (i > 0) {
-            NextPrincipalPhase(phase + NextPhaseSearchDays, phase, kind);
-        }
         char* line = texts.PhaseListLines[i];
-        const size_t named = static_cast<size_t>(
-            std::snprintf(line, PhaseListLineCapacity, "%s ", NamesOf(kind).List));
+        const PhaseKind kind = PhaseKindOf(ephemeris.LunationQuarter + i);
+        const JulianDay phase = ephemeris.LunationPhases[i];
+        TextBuilder out = StartText(line, PhaseListLineCapacity);
+        AppendText(out, NamesOf(kind).List);
+        AppendText(out, " ");
         FormatPhaseMoment(settings, UtOffsetHoursAtPhase(settings, clock, ephemeris, phase), phase,
-                          line + named, PhaseListLineCapacity - named);
+                          line + out.Length, PhaseListLineCapacity - out.Length);
     }
 }
 

@@ -37,8 +37,9 @@ uint8_t MoonEventOrderOf(double rise, double transit, double set);
 // solver runs of the previous, the same and the next day: writes MoonRise (plus LLEastOb
 // seconds), MoonTransit, MoonSet (minus LLWestOb seconds), MoonEventOrder, MoonRiseAzimuth,
 // MoonSetAzimuth, MoonTransitAltitude (refracted when LLAtRefrac is set), MoonFraction and
-// OrbitPosition at the local time of day DayFraction, and NextPhaseJulianDay and
-// NextPhaseKind: the first principal phase from local midnight on. Writes no text.
+// OrbitPosition at the local time of day DayFraction, LunationPhases (UpdateLunation), and
+// NextPhaseJulianDay and NextPhaseKind: the first principal phase from local midnight on.
+// Writes no text.
 void ComputeMoonEvents(const Settings& settings, const ClockState& clock,
                        const ObserverLocation& location, DailyEphemeris& ephemeris);
 
@@ -56,11 +57,11 @@ void FormatMoonEventLines(const Settings& settings, const DailyEphemeris& epheme
 void FormatNextPhase(const Settings& settings, const ClockState& clock,
                      const DailyEphemeris& ephemeris, SkyTexts& texts);
 
-// Writes PhaseListLines: a recent New Moon (the first principal phase at or after local
-// midnight less 8, 16, 24... days that is a New Moon) and the four principal phases after
-// it, each as "Full Moon     on 05/24/94 at  7:39pm" (local date and time).
-void ComputePhaseList(const Settings& settings, const ClockState& clock,
-                      const DailyEphemeris& ephemeris, SkyTexts& texts);
+// Writes PhaseListLines: the New Moon that began the lunation in progress at local midnight
+// and the four principal phases after it, each as "Full Moon     on 05/24/94 at  7:39pm"
+// (local date and time), from LunationPhases (UpdateLunation).
+void ComputePhaseList(const Settings& settings, const ClockState& clock, DailyEphemeris& ephemeris,
+                      SkyTexts& texts);
 
 // The daily Moon computation: ComputeMoonEvents, FormatMoonEventLines, FormatNextPhase,
 // ComputePhaseList and finally ClassifyMoonAge (MoonAgeIndex, PhaseNameText, VisibilityText).

@@ -13,6 +13,7 @@
 #include "reports/moon_age.h"
 #include "reports/moon_report.h"
 #include "reports/sky_vocabulary.h"
+#include "reports/text_builder.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ void WriteSentence(const MoonSentence& sentence, uint8_t state, SkyTexts& texts)
     char* text = texts.MoonSentenceText;
     const size_t capacity = sizeof texts.MoonSentenceText;
     if (sentence.Counted == nullptr) {
-        std::snprintf(text, capacity, "%s", sentence.Fixed);
+        CopyText(text, capacity, sentence.Fixed);
         if (state != MoonNearSun) {
             texts.MoonSentenceHours = 0;
             texts.MoonSentenceMinutes = 0;
@@ -171,7 +172,7 @@ void WriteSentence(const MoonSentence& sentence, uint8_t state, SkyTexts& texts)
     texts.MoonSentenceMinutes = DisplayCount(minutes - MinutesPerHour * hours);
     const CountedSentence& counted = *sentence.Counted;
     if (texts.MoonSentenceHours == 0 && texts.MoonSentenceMinutes == 0) {
-        std::snprintf(text, capacity, "%s", counted.AtEvent);
+        CopyText(text, capacity, counted.AtEvent);
         return;
     }
     char duration[SentenceCapacity];
@@ -241,19 +242,19 @@ void DescribeMoonNow(const Settings& settings, const ClockState& clock,
 
     if (state == MoonIsUp) {
         const bool nearHorizon = HeightIndex(ephemeris.MoonAltitudeNow) == 0;
-        std::snprintf(texts.MoonTravelText, sizeof texts.MoonTravelText, "%s",
-                      nearHorizon ? "" : sentence.Travel);
+        CopyText(texts.MoonTravelText, sizeof texts.MoonTravelText,
+                 nearHorizon ? "" : sentence.Travel);
         SkyPositionText(ephemeris.MoonAzimuthNow, ephemeris.MoonAltitudeNow, texts.MoonPositionText,
                         sizeof texts.MoonPositionText);
         SkyCoordinatesText(ephemeris.MoonAzimuthNow, ephemeris.MoonAltitudeNow,
                            texts.MoonCoordinatesText, sizeof texts.MoonCoordinatesText);
     } else {
-        std::snprintf(texts.MoonPositionText, sizeof texts.MoonPositionText, "%s",
-                      texts.MoonSentenceText);
+        CopyText(texts.MoonPositionText, sizeof texts.MoonPositionText, texts.MoonSentenceText);
     }
-    std::snprintf(texts.MoonStateText, sizeof texts.MoonStateText, "%s", MoonStateTexts[state]);
+    CopyText(texts.MoonStateText, sizeof texts.MoonStateText, MoonStateTexts[state]);
 
     MoonIllumination(instant, ephemeris.MoonFraction, ephemeris.OrbitPosition);
-    std::snprintf(texts.WaxWaneText, sizeof texts.WaxWaneText, "%s",
-                  ephemeris.OrbitPosition > FullMoonElongation ? "Waning" : "Waxing");
+    ephemeris.MoonAgeDays = MoonAgeAt(ephemeris, instant);
+    CopyText(texts.WaxWaneText, sizeof texts.WaxWaneText,
+             ephemeris.OrbitPosition > FullMoonElongation ? "Waning" : "Waxing");
 }

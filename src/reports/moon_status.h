@@ -39,8 +39,9 @@ uint8_t ChooseMoonState(uint8_t ageIndex, uint8_t order, double rise, double tra
 // sentence of a day without rise or set), MoonPositionText ("Low in the Southwest" while the
 // Moon is up, else a copy of the sentence), and while it is up MoonCoordinatesText and
 // MoonTravelText ("Ascending" before the transit of the pass it is on, "Descending" after
-// it, empty up to 10 degrees high); then MoonFraction, OrbitPosition and WaxWaneText
-// ("Waxing" up to 180 degrees of OrbitPosition, "Waning" beyond).
+// it, empty up to 10 degrees high); then MoonFraction, OrbitPosition, MoonAgeDays (the time
+// since the last New Moon, see MoonAgeAt) and WaxWaneText ("Waxing" up to 180 degrees of
+// OrbitPosition, "Waning" beyond).
 //
 // While the Moon is up the sentence counts to the set after the transit and from the rise
 // up to it; when that event is on the other side of now or does not happen today (the Moon

@@ -8,6 +8,7 @@
 #include "astro/sun_position.h"
 #include "reports/durations.h"
 #include "reports/sky_vocabulary.h"
+#include "reports/text_builder.h"
 #include "reports/time_format.h"
 #include "timekeeping/time_units.h"
 
@@ -89,14 +90,16 @@ bool DayLength(double rise, double set, double& length) {
     return false;
 }
 
-// Length of evening twilight from sunset to the end of twilight that follows it, which may
-// come after the following midnight (twilightEndAfterSet, a day fraction, or the marker of
-// a twilight lasting all night) (12 characters).
-void FormatTwilightLength(double sunSet, double twilightEndAfterSet, double twilightEnd, char* text,
+// Length of evening twilight from the sunset that ends the day's daylight to the end of
+// twilight after it (both day fractions, 1 or more after the following midnight; the end
+// NeverSetsMarker for a twilight lasting all night), 12 characters: the duration, "All
+// night", "none" on a day without a sunset or an end of twilight (dayTwilightEnd, the day's
+// own), blank otherwise.
+void FormatTwilightLength(double set, double twilightEnd, double dayTwilightEnd, char* text,
                           size_t capacity) {
-    const bool setHappens = HappensInDay(sunSet);
-    if (setHappens && IsEventTime(twilightEndAfterSet)) {
-        const double seconds = twilightEndAfterSet * SecondsPerDay - sunSet * SecondsPerDay;
+    const bool setHappens = IsEventTime(set);
+    if (setHappens && IsEventTime(twilightEnd)) {
+        const double seconds = twilightEnd * SecondsPerDay - set * SecondsPerDay;
         const double hours = std::trunc(seconds / SecondsPerHour);
         // One minute is always added, so that a twilight never reads shorter than it is.
         const double minutes =
@@ -106,31 +109,39 @@ void FormatTwilightLength(double sunSet, double twilightEndAfterSet, double twil
         return;
     }
     const char* wording = "";
-    if (setHappens && twilightEndAfterSet == NeverSetsMarker) {
+    if (setHappens && twilightEnd == NeverSetsMarker) {
         wording = TwilightAllNightText;
-    } else if (!setHappens && !HappensInDay(twilightEnd)) {
+    } else if (!setHappens && !HappensInDay(dayTwilightEnd)) {
         wording = NoTwilightText;
     }
     std::snprintf(text, capacity, "%-*s", TwilightTextLength, wording);
 }
 
-// The end of twilight that follows the day's sunset: the day's own when it comes after the
-// set, else the next day's (one day later), NeverSetsMarker when the twilight of that night
-// does not end.
-double TwilightEndAfterSet(const Settings& settings, const ClockState& clock,
-                           const ObserverLocation& location, DailyEphemeris& ephemeris) {
-    if (HappensInDay(ephemeris.TwilightEnd) && ephemeris.TwilightEnd > ephemeris.SunSet) {
-        return ephemeris.TwilightEnd;
+// The sunset that starts the evening twilight: the one ending the daylight that begins at
+// the day's sunrise, or on a day without a sunrise the day's own.
+double EveningSunset(const DailyEphemeris& ephemeris) {
+    return IsEventTime(ephemeris.SunSetAfterRise) ? ephemeris.SunSetAfterRise : ephemeris.SunSet;
+}
+
+// The first end of twilight after the evening's sunset (a day fraction, 1 or more when it
+// comes after the following midnight), NeverSetsMarker when twilight lasts through that
+// night, NoEventTodayMarker without a sunset.
+double TwilightEndAfterSunset(const Settings& settings, const ClockState& clock,
+                              const ObserverLocation& location, DailyEphemeris& ephemeris) {
+    const double set = EveningSunset(ephemeris);
+    if (!IsEventTime(set)) {
+        return NoEventTodayMarker;
     }
-    if (ephemeris.TwilightEnd == NeverSetsMarker) {
-        return NeverSetsMarker;
+    if (HappensInDay(ephemeris.TwilightEnd) && ephemeris.TwilightEnd > set) {
+        return ephemeris.TwilightEnd;
     }
     const DayEvents next =
         ComputeDayEvents(settings, clock, location, RunEvents::Twilight, ephemeris, 1);
-    if (HappensInDay(next.Set)) {
+    if (HappensInDay(next.Set) && next.Set + 1 > set) {
         return next.Set + 1;
     }
-    return next.Set == NeverSetsMarker ? NeverSetsMarker : NoEventTodayMarker;
+    const bool allNight = ephemeris.TwilightEnd == NeverSetsMarker || next.Set == NeverSetsMarker;
+    return allNight ? NeverSetsMarker : NoEventTodayMarker;
 }
 
 // The counting sentences: the words around the count of hours and minutes, the whole
@@ -212,7 +223,7 @@ SunMoment ChooseSunMoment(const DailyEphemeris& ephemeris, double now, bool up) 
 // its fixed sentence.
 void FormatSunSentence(const SunMoment& moment, double now, char* text, size_t capacity) {
     if (moment.Counting == nullptr) {
-        std::snprintf(text, capacity, "%s", moment.Fixed);
+        CopyText(text, capacity, moment.Fixed);
         return;
     }
     const CountingSentence& sentence = *moment.Counting;
@@ -222,7 +233,7 @@ void FormatSunSentence(const SunMoment& moment, double now, char* text, size_t c
     const uint8_t hourCount = DisplayCount(hours);
     const uint8_t minuteCount = DisplayCount(minutesTotal - MinutesPerHour * hours);
     if (hourCount == 0 && minuteCount == 0) {
-        std::snprintf(text, capacity, "%s", sentence.AtEvent);
+        CopyText(text, capacity, sentence.AtEvent);
         return;
     }
     char duration[SentenceCapacity];
@@ -257,7 +268,7 @@ void FormatDaylightChange(const DailyEphemeris& ephemeris, char* text, size_t ca
     const double today = CountedDayLength(ephemeris.SunRise, ephemeris.SunSetAfterRise);
     double yesterday = 0;
     if (!DayLength(ephemeris.PrevSunRise, ephemeris.PrevSunSet, yesterday)) {
-        std::snprintf(text, capacity, "%s", UncountedText);
+        CopyText(text, capacity, UncountedText);
         return;
     }
     const double change = SecondsPerDay * (today - yesterday);
@@ -265,7 +276,7 @@ void FormatDaylightChange(const DailyEphemeris& ephemeris, char* text, size_t ca
     const double seconds = std::trunc(std::fabs(change) - SecondsPerMinute * minutes);
     constexpr double LargestCount = 255;
     if (minutes > LargestCount) {
-        std::snprintf(text, capacity, "%s", UncountedText);
+        CopyText(text, capacity, UncountedText);
         return;
     }
     // Room for the duration after the longer of the two words.
@@ -277,8 +288,8 @@ void FormatDaylightChange(const DailyEphemeris& ephemeris, char* text, size_t ca
 
 } // namespace
 
-void ComputeSunDay(const Settings& settings, const ClockState& clock,
-                   const ObserverLocation& location, DailyEphemeris& ephemeris, SkyTexts& texts) {
+void ComputeSunEvents(const Settings& settings, const ClockState& clock,
+                      const ObserverLocation& location, DailyEphemeris& ephemeris) {
     const DayEvents day = ComputeDayEvents(settings, clock, location, RunEvents::Sun, ephemeris);
     const DayEvents twilight =
         ComputeDayEvents(settings, clock, location, RunEvents::Twilight, ephemeris);
@@ -295,16 +306,20 @@ void ComputeSunDay(const Settings& settings, const ClockState& clock,
     ephemeris.SunSetAfterRise = day.SetAfterRise;
     ephemeris.TwilightStart = twilight.Rise;
     ephemeris.TwilightEnd = twilight.Set;
+}
 
+void ComputeSunDay(const Settings& settings, const ClockState& clock,
+                   const ObserverLocation& location, DailyEphemeris& ephemeris, SkyTexts& texts) {
+    ComputeSunEvents(settings, clock, location, ephemeris);
     FormatTwilightLength(
-        ephemeris.SunSet, TwilightEndAfterSet(settings, clock, location, ephemeris),
+        EveningSunset(ephemeris), TwilightEndAfterSunset(settings, clock, location, ephemeris),
         ephemeris.TwilightEnd, texts.TwilightDurationText, sizeof texts.TwilightDurationText);
-    std::snprintf(texts.SunRiseDirectionText, sizeof texts.SunRiseDirectionText, "%s",
-                  CompassWord(ephemeris.SunRiseAzimuth));
-    std::snprintf(texts.SunTransitHeightText, sizeof texts.SunTransitHeightText, "%s",
-                  TransitHeightWord(ephemeris.SunTransitAltitude));
-    std::snprintf(texts.SunSetDirectionText, sizeof texts.SunSetDirectionText, "%s",
-                  CompassWord(ephemeris.SunSetAzimuth));
+    CopyText(texts.SunRiseDirectionText, sizeof texts.SunRiseDirectionText,
+             CompassWord(ephemeris.SunRiseAzimuth));
+    CopyText(texts.SunTransitHeightText, sizeof texts.SunTransitHeightText,
+             TransitHeightWord(ephemeris.SunTransitAltitude));
+    CopyText(texts.SunSetDirectionText, sizeof texts.SunSetDirectionText,
+             CompassWord(ephemeris.SunSetAzimuth));
     FormatShortTime(settings, ClockHours(ephemeris.TwilightStart), texts.TwilightStartText,
                     sizeof texts.TwilightStartText);
     FormatShortTime(settings, ClockHours(ephemeris.TwilightEnd), texts.TwilightEndText,
@@ -340,14 +355,13 @@ void DescribeSunNow(const Settings& settings, const ClockState& clock,
     const SunMoment moment = ChooseSunMoment(ephemeris, now, up);
     texts.SunState = moment.State;
     FormatSunSentence(moment, now, texts.SunSentenceText, sizeof texts.SunSentenceText);
-    std::snprintf(texts.SunStateText, sizeof texts.SunStateText, "%s", SunStateTexts[moment.State]);
+    CopyText(texts.SunStateText, sizeof texts.SunStateText, SunStateTexts[moment.State]);
     if (moment.State != SunUp) {
         texts.SunPositionText[0] = '\0';
         return;
     }
     const bool nearHorizon = HeightIndex(ephemeris.SunAltitudeNow) == 0;
-    std::snprintf(texts.SunTravelText, sizeof texts.SunTravelText, "%s",
-                  nearHorizon ? "" : moment.Travel);
+    CopyText(texts.SunTravelText, sizeof texts.SunTravelText, nearHorizon ? "" : moment.Travel);
     SkyPositionText(ephemeris.SunAzimuthNow, ephemeris.SunAltitudeNow, texts.SunPositionText,
                     sizeof texts.SunPositionText);
     SkyCoordinatesText(ephemeris.SunAzimuthNow, ephemeris.SunAltitudeNow, texts.SunCoordinatesText,
@@ -358,9 +372,8 @@ void ComputeDaylightTexts(const DailyEphemeris& ephemeris, SkyTexts& texts) {
     const Daylight today = DaylightOf(ephemeris.SunRise, ephemeris.SunSetAfterRise);
     if (today != Daylight::Counted) {
         const UncountedDayTexts& uncounted = UncountedDays[static_cast<int>(today)];
-        std::snprintf(texts.DaylightText, sizeof texts.DaylightText, "%s", uncounted.Length);
-        std::snprintf(texts.DaylightChangeText, sizeof texts.DaylightChangeText, "%s",
-                      uncounted.Change);
+        CopyText(texts.DaylightText, sizeof texts.DaylightText, uncounted.Length);
+        CopyText(texts.DaylightChangeText, sizeof texts.DaylightChangeText, uncounted.Change);
         return;
     }
     FormatDaylightLength(ephemeris, texts.DaylightText, sizeof texts.DaylightText);

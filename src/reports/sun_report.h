@@ -14,10 +14,14 @@
 // previous, the same and the next day, with the horizon obstructions LLEastOb and LLWestOb
 // (seconds) added to the morning events and taken off the evening ones. Writes
 // SiderealDegrees (local midnight), SunRise, SunTransit, SunSet, SunSetAfterRise,
-// TwilightStart, TwilightEnd, SunRiseAzimuth, SunSetAzimuth, SunTransitAltitude (refracted
-// when LLAtRefrac is set), and the texts of twilight, rise, transit and set with their
-// directions, height word and the evening twilight length (from the sunset to the end of
-// twilight after it, also after the following midnight).
+// TwilightStart, TwilightEnd, SunRiseAzimuth, SunSetAzimuth and SunTransitAltitude
+// (refracted when LLAtRefrac is set). Writes no text.
+void ComputeSunEvents(const Settings& settings, const ClockState& clock,
+                      const ObserverLocation& location, DailyEphemeris& ephemeris);
+
+// ComputeSunEvents, then the texts of twilight, rise, transit and set with their directions,
+// height word and the evening twilight length (from the sunset that ends the day's daylight
+// to the end of twilight after it, also after the following midnight).
 void ComputeSunDay(const Settings& settings, const ClockState& clock,
                    const ObserverLocation& location, DailyEphemeris& ephemeris, SkyTexts& texts);
 

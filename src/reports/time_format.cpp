@@ -1,7 +1,8 @@
 #include "reports/time_format.h"
 
 #include <cmath>
-#include <cstdio>
+
+#include "reports/text_builder.h"
 
 namespace {
 
@@ -46,37 +47,58 @@ bool RoundClockTime(double hours, ClockParts& parts) {
 
 void FormatShortTime(const Settings& settings, double hours, char* text, size_t capacity) {
     if (!IsClockTime(hours)) {
-        std::snprintf(text, capacity, "%s", hours < 0 ? NeverShortTimeText : AlwaysShortTimeText);
+        CopyText(text, capacity, hours < 0 ? NeverShortTimeText : AlwaysShortTimeText);
         return;
     }
     const double rounded = hours + HalfMinuteInHours;
     const int hour = static_cast<int>(rounded);
     const int minute = static_cast<int>((rounded - hour) * 60);
+    TextBuilder out = StartText(text, capacity);
     if (settings.LL24Hour != 0) {
-        std::snprintf(text, capacity, "%02d:%02d  ", hour, minute);
+        AppendWhole(out, hour, 2, '0'); // "%02d:%02d  "
+        AppendText(out, ":");
+        AppendWhole(out, minute, 2, '0');
+        AppendText(out, "  ");
         return;
     }
-    const TwelveHourClock clock = ToTwelveHour(hour);
-    std::snprintf(text, capacity, "%2d:%02d%s", clock.Hour, minute, clock.Suffix);
+    const TwelveHourClock clock = ToTwelveHour(hour); // "%2d:%02d%s"
+    AppendWhole(out, clock.Hour, 2);
+    AppendText(out, ":");
+    AppendWhole(out, minute, 2, '0');
+    AppendText(out, clock.Suffix);
 }
 
 bool FormatLongTime(const Settings& settings, double hours, char* text, size_t capacity,
                     ClockParts& parts) {
     if (!RoundClockTime(hours, parts)) {
-        std::snprintf(text, capacity, "%s", hours < 0 ? NeverLongTimeText : AlwaysLongTimeText);
+        CopyText(text, capacity, hours < 0 ? NeverLongTimeText : AlwaysLongTimeText);
         return false;
     }
-    if (settings.LL24Hour != 0) {
-        std::snprintf(text, capacity, "%02d:%02d:%02d", parts.Hour, parts.Minute, parts.Second);
-        return true;
-    }
+    TextBuilder out = StartText(text, capacity);
+    const bool twentyFourHour = settings.LL24Hour != 0;
     const TwelveHourClock clock = ToTwelveHour(parts.Hour);
-    std::snprintf(text, capacity, "%2d:%02d:%02d%s", clock.Hour, parts.Minute, parts.Second,
-                  clock.Suffix);
+    // "%02d:%02d:%02d" or "%2d:%02d:%02d%s"
+    if (twentyFourHour) {
+        AppendWhole(out, parts.Hour, 2, '0');
+    } else {
+        AppendWhole(out, clock.Hour, 2);
+    }
+    AppendText(out, ":");
+    AppendWhole(out, parts.Minute, 2, '0');
+    AppendText(out, ":");
+    AppendWhole(out, parts.Second, 2, '0');
+    if (!twentyFourHour) {
+        AppendText(out, clock.Suffix);
+    }
     return true;
 }
 
 void FormatDate(int16_t month, int16_t day, int16_t year, char* text, size_t capacity) {
     const int shortYear = static_cast<int>(std::fmod(year, 100));
-    std::snprintf(text, capacity, "%02d/%02d/%02d", month, day, shortYear);
+    TextBuilder out = StartText(text, capacity); // "%02d/%02d/%02d"
+    AppendWhole(out, month, 2, '0');
+    AppendText(out, "/");
+    AppendWhole(out, day, 2, '0');
+    AppendText(out, "/");
+    AppendWhole(out, shortYear, 2, '0');
 }

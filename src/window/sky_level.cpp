@@ -14,11 +14,25 @@ bool SunNeverSets(const DailyEphemeris& ephemeris) {
            ephemeris.SunSet > NeverSetsMarker - Margin;
 }
 
+// The Sun is up from the evening before until a sunset that comes early in the day.
+bool UpSinceTheEveningBefore(double dayFraction, const DailyEphemeris& ephemeris) {
+    return HappensInDay(ephemeris.SunSet) &&
+           (ephemeris.SunSet < ephemeris.SunRise || !HappensInDay(ephemeris.SunRise)) &&
+           dayFraction < ephemeris.SunSet;
+}
+
+// The sunset that ends the daylight beginning at the day's sunrise, also after the following
+// midnight.
+double DaylightEnd(const DailyEphemeris& ephemeris) {
+    return ephemeris.SunSetAfterRise > ephemeris.SunRise ? ephemeris.SunSetAfterRise
+                                                         : ephemeris.SunSet;
+}
+
 } // namespace
 
 SkyPhase SkyPhaseAt(double dayFraction, const DailyEphemeris& ephemeris) {
-    if (SunNeverSets(ephemeris) ||
-        (ephemeris.SunRise < dayFraction && dayFraction < ephemeris.SunSet)) {
+    if (SunNeverSets(ephemeris) || UpSinceTheEveningBefore(dayFraction, ephemeris) ||
+        (ephemeris.SunRise < dayFraction && dayFraction < DaylightEnd(ephemeris))) {
         return SkyPhase::Day;
     }
     if (dayFraction < ephemeris.TwilightStart || dayFraction > ephemeris.TwilightEnd) {

@@ -14,7 +14,9 @@ enum class SkyPhase : uint8_t {
 };
 
 // The sky at the local time dayFraction (fraction of the local day), from the day's
-// SunRise, SunSet, TwilightStart and TwilightEnd (fractions of the local day).
+// SunRise, SunSet, SunSetAfterRise, TwilightStart and TwilightEnd (fractions of the local
+// day): day also before a sunset early in the day that ends the evening before's daylight,
+// and after a sunrise whose sunset comes after the following midnight.
 SkyPhase SkyPhaseAt(double dayFraction, const DailyEphemeris& ephemeris);
 
 // The twilight blue (0..255) at the local time dayFraction: 255 x the brightness ratio,

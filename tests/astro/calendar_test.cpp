@@ -69,3 +69,39 @@ TEST(JulianDay, BackToDate) {
         EXPECT_NEAR(hours, c.Hours, 1e-6) << c.Jd;
     }
 }
+
+TEST(CivilCalendar, ProlepticGregorianDatesAndBack) {
+    struct Case {
+        int Year, Month, Day;
+        JulianDay Expected; // at 0 h
+    };
+    // Reference Julian days (Meeus, Astronomical Algorithms, ch. 7, and the Gregorian
+    // calendar carried back before its introduction).
+    const Case cases[] = {
+        {1970, 1, 1, 2440587.5},   {2000, 1, 1, 2451544.5},  {1582, 10, 15, 2299160.5},
+        {1582, 10, 14, 2299159.5}, {1582, 10, 5, 2299150.5}, {1600, 2, 29, 2305506.5},
+        {1, 1, 1, 1721425.5},      {0, 3, 1, 1721119.5},     {-4713, 11, 24, -0.5},
+        {9999, 12, 31, 5373483.5},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(JulianDayFromCivilDate(c.Year, c.Month, c.Day), c.Expected) << c.Year;
+        int year = 0;
+        int month = 0;
+        int day = 0;
+        double hours = 0;
+        CivilDateFromJulianDay(c.Expected + 0.75, year, month, day, hours);
+        EXPECT_EQ(year, c.Year);
+        EXPECT_EQ(month, c.Month);
+        EXPECT_EQ(day, c.Day);
+        EXPECT_NEAR(hours, 18, 1e-6);
+    }
+    // Consecutive Julian days are consecutive dates, through 1582 and every leap rule.
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    double hours = 0;
+    for (JulianDay jd = 2299150.5 - 800 * 365; jd < 2451544.5 + 800 * 365; jd += 1) {
+        CivilDateFromJulianDay(jd, year, month, day, hours);
+        ASSERT_EQ(JulianDayFromCivilDate(year, month, day), jd);
+    }
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "astro/daily_ephemeris.h"
+#include "astro/moon_phase.h"
 
 namespace {
 
@@ -86,4 +87,20 @@ TEST(PreviousDay, PolarDayMarkersStayAsTheyAreWithObstructions) {
     f.ComputePreviousDay();
     EXPECT_EQ(f.Ephemeris.PrevSunRise, NeverSetsMarker);
     EXPECT_EQ(f.Ephemeris.PrevSunSet, NeverSetsMarker);
+}
+
+TEST(Lunation, NextPhaseFromTheKeptLunationIsTheOneTheSearchFinds) {
+    DailyEphemeris ephemeris{};
+    for (JulianDay midnight = 2460310.7; midnight < 2460310.7 + 800; midnight += 1) {
+        ephemeris.MidnightJulianDay = midnight;
+        UpdateLunation(ephemeris);
+        FindNextPhase(ephemeris);
+        JulianDay phase = 0;
+        PhaseKind kind = PhaseKind::NewMoon;
+        NextPrincipalPhase(midnight, phase, kind);
+        ASSERT_EQ(ephemeris.NextPhaseJulianDay, phase) << midnight;
+        ASSERT_EQ(ephemeris.NextPhaseKind, static_cast<int16_t>(kind)) << midnight;
+        ASSERT_LE(ephemeris.LunationPhases[0], midnight);
+        ASSERT_GT(ephemeris.LunationPhases[LunationPhaseCount - 1], midnight);
+    }
 }

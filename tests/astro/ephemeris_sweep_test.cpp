@@ -63,6 +63,8 @@ void CheckPoint(const GridPoint& p) {
             EXPECT_TRUE(AllFinite({d.Rise, d.Transit, d.Set, d.RiseAzimuth, d.SetAzimuth,
                                    d.TransitAltitude, d.SetAfterRise}))
                 << p;
+            EXPECT_EQ(HappensInDay(d.Rise), d.RiseAzimuth != NoAzimuth) << p;
+            EXPECT_EQ(HappensInDay(d.Set), d.SetAzimuth != NoAzimuth) << p;
             EXPECT_TRUE(IsShownTime(d.Rise) && IsShownTime(d.Transit) && IsShownTime(d.Set))
                 << p << ", events " << static_cast<int>(which) << ": " << d.Rise << " " << d.Transit
                 << " " << d.Set;

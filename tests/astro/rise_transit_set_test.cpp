@@ -1,4 +1,5 @@
 #include <cmath>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -127,5 +128,21 @@ TEST(InterpolateAngle, RightAscensionsGrowThrough360) {
     for (const double n : {-1.0, -0.5, 0.0, 0.5, 1.0}) {
         EXPECT_NEAR(InterpolateAngle(n, 359.5, 0.5, 1.5), 0.5 + n, 1e-12) << n;
         EXPECT_NEAR(InterpolateAngle(n, 358.5, 359.5, 0.5), 359.5 + n, 1e-12) << n;
+    }
+}
+
+TEST(SolveRiseTransitSetPair, GivesWhatTwoSingleSolutionsGive) {
+    const Positions& p = MidsummerSun;
+    RiseTransitSet sun{};
+    RiseTransitSet twilight{};
+    SolveRiseTransitSetPair(-1.338979, -18, Sidereal, Longitude, Latitude, p.Ra1, p.Dec1, p.Ra2,
+                            p.Dec2, p.Ra3, p.Dec3, sun, twilight);
+    for (const auto& [pair, h0] : {std::pair{sun, -1.338979}, std::pair{twilight, -18.0}}) {
+        const RiseTransitSet single = Solve(h0, Sidereal, Longitude, Latitude, p);
+        EXPECT_EQ(pair.Rise, single.Rise) << h0;
+        EXPECT_EQ(pair.Transit, single.Transit) << h0;
+        EXPECT_EQ(pair.Set, single.Set) << h0;
+        EXPECT_EQ(pair.RiseAzimuth, single.RiseAzimuth) << h0;
+        EXPECT_EQ(pair.SetAzimuth, single.SetAzimuth) << h0;
     }
 }

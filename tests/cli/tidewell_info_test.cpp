@@ -393,6 +393,47 @@ TEST_F(TidewellInfo, CsvLeavesTheCellOfAMissingMoonriseEmpty) {
     EXPECT_NE(lines[1].find(",,0.2331"), std::string::npos) << lines[1];
 }
 
+TEST_F(TidewellInfo, OneCalendarThroughTheGregorianReformAndUpTo9999) {
+    // The dates are those of the computer's clock, proleptic Gregorian: 5 to 14 October 1582
+    // are ordinary days between the 4th and the 15th, with their own sky.
+    const Finished reform =
+        RunProgram({"--at", "1582-10-03 12:00:00", "--days", "14", "--csv"}, Here.Path);
+    ASSERT_EQ(reform.Status, 0) << reform.Err;
+    const std::vector<std::string> rows = Lines(reform.Out);
+    ASSERT_EQ(rows.size(), 15u);
+    const auto cell = [&](size_t row, int column) {
+        std::stringstream fields(rows[row]);
+        std::string value;
+        for (int i = 0; i <= column; ++i) {
+            std::getline(fields, value, ',');
+        }
+        return value;
+    };
+    for (size_t row = 2; row < rows.size(); ++row) {
+        // October sunrises come a little later every day; the next phase never goes back.
+        const double sunriseChange = std::stod(cell(row, 2)) - std::stod(cell(row - 1, 2));
+        EXPECT_GT(sunriseChange, 0) << rows[row];
+        EXPECT_LT(sunriseChange, 0.01) << rows[row];
+        EXPECT_GE(std::stod(cell(row, 18)), std::stod(cell(row - 1, 18))) << rows[row];
+    }
+    EXPECT_EQ(cell(1, 0), "1582-10-03");
+    EXPECT_EQ(cell(3, 0), "1582-10-05");
+    EXPECT_EQ(cell(13, 0), "1582-10-15");
+    // The Last Quarter after 15 October 1582 (JD 2299164.0865 by PyEphem).
+    EXPECT_NEAR(std::stod(cell(13, 18)), 2299164.0865, 2.0 / 1440);
+    EXPECT_EQ(cell(13, 19), "3");
+
+    // The page names the weekday of the same calendar: 1582-10-10 was a Sunday.
+    const Finished page = RunProgram({"--at", "1582-10-10 12:00:00"}, Here.Path);
+    ASSERT_EQ(page.Status, 0) << page.Err;
+    EXPECT_EQ(Lines(page.Out)[2].rfind("Sunday, October 10th, 1582", 0), 0u) << page.Out;
+
+    const Finished last =
+        RunProgram({"--at", "9999-12-30 12:00:00", "--days", "2", "--csv"}, Here.Path);
+    ASSERT_EQ(last.Status, 0) << last.Err;
+    EXPECT_EQ(Lines(last.Out).back().rfind("9999-12-31,", 0), 0u) << last.Out;
+}
+
 TEST_F(TidewellInfo, RefusesWhatItCannotDoWithOneLineAndStatus2) {
     struct Case {
         std::vector<std::string> Arguments;
@@ -404,6 +445,8 @@ TEST_F(TidewellInfo, RefusesWhatItCannotDoWithOneLineAndStatus2) {
         {{"--at"}, "--at"},
         {{"--ini", Here.Path}, "directory"},
         {{"--days", "0", "--csv"}, "--days"},
+        {{"--at", "9999-12-30 12:00:00", "--days", "3", "--csv"}, "9999-12-31"},
+        {{"--at", "9999-12-30 12:00:00", "--days", "3"}, "9999-12-31"},
         {{"--ini", Here.File("missing.ini")}, "missing.ini"},
         {{"--tz", "Mars/Olympus_Mons"}, "--tz"},
         {{"--tz", "../../etc/passwd"}, "--tz"},

@@ -6,18 +6,28 @@
 
 TEST(MoonAgeText, DaysHoursAndMinutesOfTheAge) {
     struct Case {
-        double OrbitPosition;
+        double AgeDays;
         const char* Expected;
     };
-    const Case cases[] = {
-        {0, ""}, {180, "14 days, 18 hours, 22 minutes"}, {90, "7 days, 9 hours, 11 minutes"}};
+    const Case cases[] = {{0, ""},
+                          {15 + (13 * 60 + 50.5) / 1440, "15 days, 13 hours, 50 minutes"},
+                          {7 + (9 * 60 + 11.2) / 1440, "7 days, 9 hours, 11 minutes"}};
     for (const Case& c : cases) {
         DailyEphemeris ephemeris{};
-        ephemeris.OrbitPosition = c.OrbitPosition;
+        ephemeris.MoonAgeDays = c.AgeDays;
         SkyTexts texts{};
         FormatMoonAge(ephemeris, texts);
-        EXPECT_STREQ(texts.MoonAgeText, c.Expected) << c.OrbitPosition;
+        EXPECT_STREQ(texts.MoonAgeText, c.Expected) << c.AgeDays;
     }
+}
+
+TEST(MoonAge, CountsFromTheLastNewMoonBeforeTheMoment) {
+    DailyEphemeris ephemeris{};
+    ephemeris.LunationPhases[0] = 2460468.0;
+    ephemeris.LunationPhases[LunationPhaseCount - 1] = 2460497.5;
+    EXPECT_DOUBLE_EQ(MoonAgeAt(ephemeris, 2460483.25), 15.25);
+    // Past the next New Moon later in the day, the age starts again from it.
+    EXPECT_DOUBLE_EQ(MoonAgeAt(ephemeris, 2460497.75), 0.25);
 }
 
 TEST(MoonAgeClass, AgeToTheNearestDayNamesPhaseAndVisibility) {

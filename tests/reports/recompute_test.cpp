@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
+#include "astro/julian_day.h"
 #include "reports/moon_age.h"
 #include "reports/moon_report.h"
 #include "reports/moon_status.h"
@@ -88,9 +90,12 @@ TEST(DescribeSkyNow, TellsWhereTheSunAndTheMoonAre) {
     EXPECT_STREQ(noon.Texts.MoonStateText, "Moon can be seen later.");
     EXPECT_STREQ(noon.Texts.WaxWaneText, "Waxing");
     EXPECT_NEAR(noon.Ephemeris.MoonFraction, 0.9965, 0.001);
-    // Nine hours before Full Moon (14.77 days of a mean lunation).
-    EXPECT_EQ(std::string(noon.Texts.MoonAgeText).rfind("14 days, ", 0), 0u)
-        << noon.Texts.MoonAgeText;
+    // The age counts from the New Moon of 6 June 2024, 12:38 UT (the almanacs), which the
+    // phase list shows: 15 days, 3 hours and 22 minutes before 16:00 UT on 21 June.
+    EXPECT_STREQ(noon.Texts.PhaseListLines[0], "New Moon      on 06/06/24 at  8:40am");
+    const std::string age = noon.Texts.MoonAgeText;
+    ASSERT_EQ(age.rfind("15 days, 3 hours, ", 0), 0u) << age;
+    EXPECT_NEAR(std::atoi(age.c_str() + 18), 22, 3) << age;
 
     // At 23:30 the Moon's centre stands 15.27 degrees high, seen from the Earth's centre (the
     // report leaves out the parallax), plus 0.06 degrees of refraction, at azimuth 156.46.
@@ -103,4 +108,40 @@ TEST(DescribeSkyNow, TellsWhereTheSunAndTheMoonAre) {
     EXPECT_NEAR(night.Ephemeris.MoonAltitudeNow, 15.33, 0.05);
     EXPECT_NEAR(night.Ephemeris.MoonAzimuthNow, 156.46, 0.05);
     EXPECT_STREQ(night.Texts.WaxWaneText, "Waning");
+
+    // At 22:30 the age agrees with the New Moon the page lists.
+    const std::string age2230 = SolsticeDay(22.5).Texts.MoonAgeText;
+    EXPECT_EQ(age2230, "15 days, 13 hours, 50 minutes");
+}
+
+TEST(RecomputeDay, ConsecutiveDaysGiveWhatEachDayComputedAloneGives) {
+    // The kept solver runs of the days before must change nothing, also when the place
+    // changes between two days.
+    SkyDay warm = DefaultPlaceOn(2024, 6, 1, 4, 12);
+    const ObserverLocation places[] = {warm.Location, {-18.96, 69.65, 0, '\''}};
+    for (int day = 0; day < 60; ++day) {
+        SkyDay cold = DefaultPlaceOn(2024, 6, 1, 4, 12);
+        double hours = 0;
+        DateFromJulianDay(JulianDayFromDate(2024, 6, 1, 0) + day, cold.Clock.Year, cold.Clock.Month,
+                          cold.Clock.Day, hours);
+        cold.Location = warm.Location = places[day / 20 % 2];
+        warm.Clock = cold.Clock;
+        RecomputeDay(warm.UserSettings, warm.Clock, warm.Location, warm.Ephemeris, warm.Texts);
+        RecomputeDay(cold.UserSettings, cold.Clock, cold.Location, cold.Ephemeris, cold.Texts);
+        const DailyEphemeris& w = warm.Ephemeris;
+        const DailyEphemeris& c = cold.Ephemeris;
+        const double warmTimes[] = {
+            w.SunRise,     w.SunSet,     w.SunSetAfterRise,   w.TwilightStart,
+            w.TwilightEnd, w.MoonRise,   w.MoonTransit,       w.MoonSet,
+            w.PrevSunRise, w.PrevSunSet, w.NextPhaseJulianDay};
+        const double coldTimes[] = {
+            c.SunRise,     c.SunSet,     c.SunSetAfterRise,   c.TwilightStart,
+            c.TwilightEnd, c.MoonRise,   c.MoonTransit,       c.MoonSet,
+            c.PrevSunRise, c.PrevSunSet, c.NextPhaseJulianDay};
+        for (size_t i = 0; i < std::size(warmTimes); ++i) {
+            EXPECT_EQ(warmTimes[i], coldTimes[i]) << "day " << day << ", value " << i;
+        }
+        EXPECT_STREQ(warm.Texts.TwilightDurationText, cold.Texts.TwilightDurationText) << day;
+        EXPECT_STREQ(warm.Texts.DaylightChangeText, cold.Texts.DaylightChangeText) << day;
+    }
 }

@@ -333,3 +333,30 @@ TEST(DaylightTexts, LengthFromDisplayedTimesAndChange) {
         EXPECT_STREQ(texts.DaylightChangeText, c.Change) << c.Rise << " " << c.Set;
     }
 }
+
+TEST(PolarSun, DaysAtTheEdgeOfThePolarCircles) {
+    // Tromso, 15 January 2024: the Sun shows for a quarter of an hour around noon (11:46:32 to
+    // 12:00:56 by PyEphem), although at midnight its declination says polar night.
+    SunDay tromso(-18.96, 69.65, 0, 2024, 1, 15, -1);
+    tromso.Compute();
+    EXPECT_EQ(std::string(tromso.Texts.SunRiseText).rfind("11:4", 0), 0u)
+        << tromso.Texts.SunRiseText;
+    EXPECT_EQ(std::string(tromso.Texts.SunSetText).rfind("12:0", 0), 0u) << tromso.Texts.SunSetText;
+    EXPECT_EQ(std::string(tromso.Texts.DaylightText).rfind("1", 0), 0u)
+        << tromso.Texts.DaylightText;
+    // The day before was polar night.
+    EXPECT_EQ(std::string(tromso.Texts.DaylightChangeText).rfind("Gained 1", 0), 0u)
+        << tromso.Texts.DaylightChangeText;
+
+    // Reykjavik, 15 June 2024 (UT): the day's sunset comes 43 seconds after the following
+    // midnight, so no sunset is shown that day, yet it ends the day's daylight (2:56:55 to
+    // 00:00:43 by PyEphem) and the evening twilight that follows it lasts all night.
+    SunDay reykjavik(21.94, 64.15, 0, 2024, 6, 15, 0);
+    reykjavik.Compute();
+    EXPECT_STREQ(reykjavik.Texts.SunSetText, "--:--:--  ");
+    EXPECT_EQ(std::string(reykjavik.Texts.DaylightText).rfind("21 hours, 3 minutes, ", 0), 0u)
+        << reykjavik.Texts.DaylightText;
+    EXPECT_STREQ(reykjavik.Texts.TwilightDurationText, "All night   ");
+    reykjavik.DescribeAt(23.0 / 24);
+    EXPECT_STREQ(reykjavik.Texts.SunSentenceText, "The Sun sets in 1 hour");
+}

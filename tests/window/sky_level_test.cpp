@@ -27,6 +27,21 @@ TEST(SkyPhaseTest, DayIsStrictlyBetweenSunriseAndSunset) {
     EXPECT_EQ(SkyPhaseAt(0.86, day), SkyPhase::Night);
 }
 
+TEST(SkyPhaseTest, DaylightAcrossMidnightIsDay) {
+    // Reykjavik in June: the Sun set 43 s after midnight and rises at 02:57; its next set
+    // comes after the following midnight, so the day shows no sunset of its own.
+    DailyEphemeris day{};
+    day.SunSet = 0.0005;
+    day.SunRise = 0.123;
+    day.SunSetAfterRise = 1.0005;
+    day.TwilightStart = day.TwilightEnd = 99;
+    EXPECT_EQ(SkyPhaseAt(0.0002, day), SkyPhase::Day);
+    EXPECT_NE(SkyPhaseAt(0.05, day), SkyPhase::Day);
+    EXPECT_EQ(SkyPhaseAt(0.5, day), SkyPhase::Day);
+    day.SunSet = NoEventTodayMarker;
+    EXPECT_EQ(SkyPhaseAt(0.99, day), SkyPhase::Day);
+}
+
 TEST(SkyPhaseTest, TheMidnightSunGivesADaySkyAllDayAndThePolarNightANightSky) {
     DailyEphemeris polarDay{};
     polarDay.SunRise = 99 + 30 / 86400.0; // with an eastern obstruction of 30 s

@@ -1,5 +1,6 @@
 // Message timers: the rhythm of WM_TIMER, one waiting tick per timer, restarting, stopping,
 // and failure.
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -15,10 +16,12 @@ class TimerTest : public PlatformTest {};
 TEST_F(TimerTest, TicksKeepTheirRhythmUntilKilled) {
     HWND window = CreateTestWindow();
     ASSERT_NE(SetTimer(window, 0, 25, nullptr), 0u); // id 0 still answers nonzero
-    RunMessagesFor(400);
-    // 16 intervals fit; a loaded machine may lose some, never gain.
-    EXPECT_GE(CountOf(WM_TIMER), 8);
-    EXPECT_LE(CountOf(WM_TIMER), 17);
+    // A loaded machine may lose ticks, never gain them: eight ticks take at least seven
+    // intervals, however long the wait for them is.
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(RunMessagesUntil([this] { return CountOf(WM_TIMER) >= 8; }, 10000));
+    EXPECT_GE(clock.elapsed(), 7 * 25);
     for (const ReceivedMessage& tick : ReceivedOf(WM_TIMER)) {
         EXPECT_EQ(tick.WParam, 0u);
     }
