@@ -125,8 +125,7 @@ LocalDateOffsets OffsetsOfLocalDate(const Settings& settings, int64_t year, int 
     return offsets;
 }
 
-void ApplyZoneAndSummerTime(const Settings& settings, ClockState& clock) {
-    BuildDateNames(clock);
+std::time_t ApplyZoneOffsets(const Settings& settings, ClockState& clock) {
     std::tm wallClock = clock.LocalTime;
     const std::time_t now = SummerTimeModeInUse(settings) == DstSystem
                                 ? clock.Now
@@ -136,7 +135,6 @@ void ApplyZoneAndSummerTime(const Settings& settings, ClockState& clock) {
     clock.SummerTime = offset.SummerTime;
     clock.SegmentShift = offset.UtOffsetSeconds - SegmentBaseZoneSeconds;
     clock.UtOffsetHours = offset.UtOffsetSeconds / static_cast<double>(SecondsPerHour);
-    DescribeZoneInForce(settings, now, clock.ZoneText);
 
     const LocalDateOffsets day =
         OffsetsOfLocalDate(settings, CalendarYear(clock.LocalTime), clock.LocalTime.tm_mon + 1,
@@ -147,4 +145,10 @@ void ApplyZoneAndSummerTime(const Settings& settings, ClockState& clock) {
     clock.DayEndUtOffsetHours = day.ChangedUtOffsetSeconds / Hours;
     // The date's 0 h taken as UT is the local midnight read as a UT instant.
     clock.ChangeUtHours = (day.Change - day.Start) / Hours + clock.DayStartUtOffsetHours;
+    return now;
+}
+
+void ApplyZoneAndSummerTime(const Settings& settings, ClockState& clock) {
+    BuildDateNames(clock);
+    DescribeZoneInForce(settings, ApplyZoneOffsets(settings, clock), clock.ZoneText);
 }
