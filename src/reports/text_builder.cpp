@@ -2,22 +2,25 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
 constexpr size_t NumberCapacity = 64;
 
-// Appends the characters [begin, end) right-aligned in `width`, padded with `pad`.
+// Appends the characters [begin, end) right-aligned in `width`, padded with `pad`. The
+// writing goes through local pointers: a store through a char pointer may alias the
+// builder's fields, which would otherwise be reloaded for every character.
 void AppendPadded(TextBuilder& builder, const char* begin, const char* end, int width, char pad) {
-    for (long count = width - (end - begin); count > 0 && builder.Length + 1 < builder.Capacity;
-         --count) {
-        builder.Text[builder.Length++] = pad;
+    char* out = builder.Text + builder.Length;
+    const char* const last = builder.Text + builder.Capacity - 1; // the NUL's place
+    for (long count = width - (end - begin); count > 0 && out != last; --count) {
+        *out++ = pad;
     }
-    for (const char* c = begin; c != end && builder.Length + 1 < builder.Capacity; ++c) {
-        builder.Text[builder.Length++] = *c;
+    for (const char* c = begin; c != end && out != last; ++c) {
+        *out++ = *c;
     }
-    builder.Text[builder.Length] = '\0';
+    *out = '\0';
+    builder.Length = static_cast<size_t>(out - builder.Text);
 }
 
 } // namespace
@@ -28,11 +31,13 @@ TextBuilder StartText(char* text, size_t capacity) {
 }
 
 void AppendText(TextBuilder& builder, const char* text) {
-    const size_t room = builder.Capacity - 1 - builder.Length;
-    const size_t length = strnlen(text, room);
-    std::memcpy(builder.Text + builder.Length, text, length);
-    builder.Length += length;
-    builder.Text[builder.Length] = '\0';
+    char* out = builder.Text + builder.Length;
+    const char* const last = builder.Text + builder.Capacity - 1; // the NUL's place
+    while (*text != '\0' && out != last) {
+        *out++ = *text++;
+    }
+    *out = '\0';
+    builder.Length = static_cast<size_t>(out - builder.Text);
 }
 
 void AppendWhole(TextBuilder& builder, long value, int width, char pad) {
@@ -68,16 +73,12 @@ void AppendFixed(TextBuilder& builder, double value, int decimals, int width) {
         end = std::to_chars(end, digits + sizeof digits, count / unit).ptr;
         if (decimals > 0) {
             *end++ = '.';
-            const long long fraction = count % unit;
-            char fractionDigits[NumberCapacity];
-            char* fractionEnd =
-                std::to_chars(fractionDigits, fractionDigits + sizeof fractionDigits, fraction).ptr;
-            for (long pad = decimals - (fractionEnd - fractionDigits); pad > 0; --pad) {
-                *end++ = '0';
+            // The decimals, zero-padded on the left, from the last one back.
+            long long fraction = count % unit;
+            for (char* d = end + decimals; d != end; fraction /= 10) {
+                *--d = static_cast<char>('0' + fraction % 10);
             }
-            for (const char* d = fractionDigits; d != fractionEnd; ++d) {
-                *end++ = *d;
-            }
+            end += decimals;
         }
         AppendPadded(builder, digits, end, width, ' ');
         return;
