@@ -10,6 +10,10 @@ double SinDeg(double degrees) {
 double CosDeg(double degrees) {
     return std::cos(degrees * DegreesToRadians);
 }
+CosSin CosSinDeg(double degrees) {
+    const double radians = degrees * DegreesToRadians;
+    return {std::cos(radians), std::sin(radians)};
+}
 double TanDeg(double degrees) {
     return std::tan(degrees * DegreesToRadians);
 }

@@ -12,6 +12,15 @@ double SinDeg(double degrees);
 double CosDeg(double degrees);
 double TanDeg(double degrees);
 
+// The cosine and sine of one angle.
+struct CosSin {
+    double Cos, Sin;
+};
+
+// Cosine and sine of an angle in degrees, computed together (the same values as CosDeg and
+// SinDeg give, at about the cost of one of them).
+CosSin CosSinDeg(double degrees);
+
 // Inverse functions returning degrees: arcsine -90..90, arccosine 0..180, arctangent -90..90.
 // An argument a rounding step beyond +-1 is clamped to +-1, so the result stays finite.
 double AsinDeg(double x);
