@@ -41,15 +41,26 @@ void AppendText(TextBuilder& builder, const char* text) {
 }
 
 void AppendWhole(TextBuilder& builder, long value, int width, char pad) {
+    // The digits from the last one back, as std::to_chars writes them.
     char digits[NumberCapacity];
-    char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    char* const end = digits + sizeof digits;
+    char* begin = end;
+    unsigned long magnitude =
+        value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+    do {
+        *--begin = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
     if (value < 0 && pad == '0') {
         // "%05d" puts the sign before the zeros.
         AppendText(builder, "-");
-        AppendPadded(builder, digits + 1, end, width - 1, pad);
+        AppendPadded(builder, begin, end, width - 1, pad);
         return;
     }
-    AppendPadded(builder, digits, end, width, pad);
+    if (value < 0) {
+        *--begin = '-';
+    }
+    AppendPadded(builder, begin, end, width, pad);
 }
 
 void AppendFixed(TextBuilder& builder, double value, int decimals, int width) {
