@@ -31,21 +31,3 @@ double AtanDeg(double x) {
 double Atan2Deg(double y, double x) {
     return std::atan2(y, x) * RadiansToDegrees;
 }
-
-double IntPart(double x) {
-    return std::trunc(x);
-}
-
-double FracPart(double x) {
-    return x - IntPart(x);
-}
-
-double Normalize(int16_t period, double x) {
-    if (x < 0) {
-        return x + period * (1 - IntPart(x / period));
-    }
-    if (x <= period) {
-        return x;
-    }
-    return x - period * IntPart(x / period);
-}
