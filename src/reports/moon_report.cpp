@@ -210,16 +210,24 @@ void ComputePhaseList(const Settings& settings, const ClockState& clock, DailyEp
                       SkyTexts& texts) {
     UpdateLunation(ephemeris);
     const MidnightOffsets midnight = MidnightOffsetsOf(settings, clock, ephemeris);
+    PhaseListSource source{true, settings.LL24Hour, ephemeris.LunationQuarter, {}};
+    for (int i = 0; i < PhaseListLineCount; ++i) {
+        source.UtOffsetHours[i] =
+            UtOffsetHoursAtPhase(settings, midnight, ephemeris.LunationPhases[i]);
+    }
+    if (source == texts.PhaseListWrittenFrom) {
+        return;
+    }
     for (int i = 0; i < PhaseListLineCount; ++i) {
         char* line = texts.PhaseListLines[i];
         const PhaseKind kind = PhaseKindOf(ephemeris.LunationQuarter + i);
-        const JulianDay phase = ephemeris.LunationPhases[i];
         TextBuilder out = StartText(line, PhaseListLineCapacity);
         AppendText(out, NamesOf(kind).List);
         AppendText(out, " ");
-        FormatPhaseMoment(settings, UtOffsetHoursAtPhase(settings, midnight, phase), phase,
+        FormatPhaseMoment(settings, source.UtOffsetHours[i], ephemeris.LunationPhases[i],
                           line + out.Length, PhaseListLineCapacity - out.Length);
     }
+    texts.PhaseListWrittenFrom = source;
 }
 
 void ComputeMoonDay(const Settings& settings, const ClockState& clock,
