@@ -82,7 +82,7 @@ std::time_t UtInstantOfLocalClock(const Settings& settings, int64_t localClock) 
             .UtOffsetSeconds;
     int64_t earliest = 0;
     bool found = false;
-    for (const int64_t offset : {before, after}) {
+    const auto tryOffset = [&](int64_t offset) {
         const int64_t instant = localClock + offset;
         if (OffsetInForceAt(settings, static_cast<std::time_t>(instant)).UtOffsetSeconds ==
                 offset &&
@@ -90,6 +90,10 @@ std::time_t UtInstantOfLocalClock(const Settings& settings, int64_t localClock) 
             earliest = instant;
             found = true;
         }
+    };
+    tryOffset(before);
+    if (after != before) { // the usual day without a change tries its one offset once
+        tryOffset(after);
     }
     // Skipped by the clocks: read with the offset before the change, it lands after it.
     return static_cast<std::time_t>(found ? earliest : localClock + before);
