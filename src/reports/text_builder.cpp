@@ -41,6 +41,13 @@ void AppendText(TextBuilder& builder, const char* text) {
 }
 
 void AppendWhole(TextBuilder& builder, long value, int width, char pad) {
+    if (width == 2 && value >= 0 && value < 100) {
+        // The clock's and the date's two places, the most frequent case.
+        const char places[] = {value < 10 ? pad : static_cast<char>('0' + value / 10),
+                               static_cast<char>('0' + value % 10)};
+        AppendPadded(builder, places, places + 2, 0, pad);
+        return;
+    }
     // The digits from the last one back, as std::to_chars writes them.
     char digits[NumberCapacity];
     char* const end = digits + sizeof digits;
@@ -64,35 +71,38 @@ void AppendWhole(TextBuilder& builder, long value, int width, char pad) {
 }
 
 void AppendFixed(TextBuilder& builder, double value, int decimals, int width) {
-    char digits[NumberCapacity];
-    char* end = digits;
     // The common case by whole numbers: the value scaled to an integer count of its last
-    // decimal. Near a tie between two counts, or for large or undefined values, the exact
-    // conversion decides.
+    // decimal, rounded half away from zero as the formatted print rounds. Near a tie between
+    // two counts, or for large or undefined values, the exact conversion decides.
     constexpr double Powers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-    constexpr double LargestScaled = 1e15;
+    constexpr double LargestScaled = 1e15; // below 2^53: the whole part converts exactly
     constexpr double TieMargin = 1e-3;
     const double scaled = decimals >= 0 && decimals <= 9 ? std::fabs(value) * Powers[decimals] : -1;
-    const double rounded = std::round(scaled);
-    if (scaled >= 0 && scaled < LargestScaled &&
-        std::fabs(scaled - std::trunc(scaled) - 0.5) > TieMargin) {
-        const auto count = static_cast<long long>(rounded);
-        const auto unit = static_cast<long long>(Powers[decimals]);
-        if (std::signbit(value)) {
-            *end++ = '-'; // also "-0.0", as the formatted print writes it
-        }
-        end = std::to_chars(end, digits + sizeof digits, count / unit).ptr;
-        if (decimals > 0) {
-            *end++ = '.';
-            // The decimals, zero-padded on the left, from the last one back.
-            long long fraction = count % unit;
-            for (char* d = end + decimals; d != end; fraction /= 10) {
-                *--d = static_cast<char>('0' + fraction % 10);
+    char digits[NumberCapacity];
+    if (scaled >= 0 && scaled < LargestScaled) {
+        const auto whole = static_cast<unsigned long long>(scaled);
+        const double fraction = scaled - static_cast<double>(whole);
+        if (std::fabs(fraction - 0.5) > TieMargin) {
+            // The digits from the last decimal back.
+            unsigned long long count = whole + (fraction > 0.5 ? 1 : 0);
+            char* const end = digits + sizeof digits;
+            char* begin = end;
+            for (int place = 0; place < decimals; ++place, count /= 10) {
+                *--begin = static_cast<char>('0' + count % 10);
             }
-            end += decimals;
+            if (decimals > 0) {
+                *--begin = '.';
+            }
+            do {
+                *--begin = static_cast<char>('0' + count % 10);
+                count /= 10;
+            } while (count != 0);
+            if (std::signbit(value)) {
+                *--begin = '-'; // also "-0.0", as the formatted print writes it
+            }
+            AppendPadded(builder, begin, end, width, ' ');
+            return;
         }
-        AppendPadded(builder, digits, end, width, ' ');
-        return;
     }
     const std::to_chars_result written =
         std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
