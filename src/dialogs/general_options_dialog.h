@@ -1,8 +1,8 @@
 // The general options dialog "AboutBox": the icon title template, the time zone and
 // summer-time rule, the Moon's colours and size, the background colour and hatch, the text
-// colour and the window placement. It has no Cancel: it closes only through its confirm
-// button "Clear Skies!", which stores the controls into the settings, saves them and brings
-// everything that depends on them up to date.
+// colour and the window placement. Its confirm button "Clear Skies!" stores the controls into
+// the settings, saves them and brings everything that depends on them up to date; its Cancel
+// button, Escape and the close button leave every setting as it was.
 #pragma once
 
 #include "window/application.h"

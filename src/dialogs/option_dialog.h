@@ -1,8 +1,9 @@
 // What the three option dialogs have in common, and the one dialog procedure that runs
 // them. The confirm button (id IDOK) stores the controls into the settings, closes the
 // dialog, saves the settings (warning when the file cannot be written), brings up to date
-// what the settings feed and plays a short sound. Cancelling (IDCANCEL: Escape or the
-// desktop's close button) closes it and leaves every setting and the file as they were.
+// what the settings feed and plays a short sound. Cancelling (IDCANCEL: the Cancel button,
+// Escape or the desktop's close button) closes it and leaves every setting and the file as
+// they were.
 //
 // A dialog procedure receives only the dialog's handle, so the application whose records the
 // dialog edits, and the dialog's description, are bound just before the dialog runs and

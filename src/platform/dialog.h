@@ -5,8 +5,8 @@
 //
 // A dialog closes only through EndDialog. It has a title bar with its caption, and moves.
 // The Escape key and the desktop's close button of the dialog send WM_COMMAND with IDCANCEL
-// to the procedure and do nothing else. The Enter key clicks the default button
-// (WM_COMMAND with its id).
+// to the procedure and do nothing else. The Enter key clicks the push button that has the
+// focus, or the default button when no push button has it (WM_COMMAND with its id).
 //
 // Messages sent to the dialog procedure:
 //   WM_INITDIALOG  once, after every control exists and before the dialog is shown;

@@ -18,21 +18,22 @@
 #include "platform/message_box.h" // IDOK
 
 // The kinds of control a template can hold. The custom controls of the dialog class "bordlg"
-// (check boxes, radio buttons, shaded frames, the bitmap button and the custom static text)
+// (check boxes, radio buttons, shaded frames, the bitmap buttons and the custom static text)
 // are drawn in that class's sculpted look.
 enum class ControlKind : uint8_t {
-    Edit,             // a one-line text field; framed when WS_BORDER is set
-    DropDownList,     // a closed list showing the selected entry; height is the opened list's
-    CheckBox,         // toggles itself when clicked
-    RadioButton,      // sets itself and clears the others of its group when clicked
-    PushButton,       // a button with its caption as text
-    BitmapOkButton,   // a button showing the OK picture (a green tick) instead of a caption
-    Label,            // left-aligned text
-    CentredLabel,     // text centred in its box
-    CustomStaticText, // text on the sculpted background of the dialog class
-    GroupFrame,       // a sunken frame, its caption (when not empty) on its top edge
-    RaisedFrame,      // a raised frame without caption
-    Icon              // an icon resource named by the caption, drawn at its own size
+    Edit,               // a one-line text field; framed when WS_BORDER is set
+    DropDownList,       // a closed list showing the selected entry; height is the opened list's
+    CheckBox,           // toggles itself when clicked
+    RadioButton,        // sets itself and clears the others of its group when clicked
+    PushButton,         // a button with its caption as text
+    BitmapOkButton,     // a button showing the OK picture (a green tick) instead of a caption
+    BitmapCancelButton, // a button showing the Cancel picture (a red cross) instead of one
+    Label,              // left-aligned text
+    CentredLabel,       // text centred in its box
+    CustomStaticText,   // text on the sculpted background of the dialog class
+    GroupFrame,         // a sunken frame, its caption (when not empty) on its top edge
+    RaisedFrame,        // a raised frame without caption
+    Icon                // an icon resource named by the caption, drawn at its own size
 };
 
 // Window styles (every control and the dialog frame).
@@ -55,7 +56,8 @@ inline constexpr unsigned long BS_DEFPUSHBUTTON = 0x0001;
 inline constexpr char BorDlgClass[] = "bordlg";
 
 // The id of controls that have none (labels, frames, icons): the dialog procedure never
-// addresses them. The confirm button of every dialog has the id IDOK.
+// addresses them. The confirm button of every dialog has the id IDOK, its Cancel button (where
+// it has one) the id IDCANCEL.
 inline constexpr int IDC_STATIC = -1;
 
 // One control: kind, id, caption (Windows-1252; for an icon, the icon resource's name), its

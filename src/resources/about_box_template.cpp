@@ -1,6 +1,6 @@
 // The general options dialog "AboutBox": version line and icon, the icon title template, the
 // time zone and summer time, the Moon's colours and size, the background, text colour and
-// hatch, and the window placement options. Confirmed by "Clear Skies!".
+// hatch, and the window placement options. Confirmed by "Clear Skies!", cancelled by "Cancel".
 #include "resources/about_box_template.h"
 
 #include "resources/app_icon.h"
@@ -28,6 +28,7 @@ constexpr DialogControl AboutBoxControls[] = {
     {CheckBox, AlwaysOnTopCheck, "Icon is always on top of windows", 148, 177, 118, 10, WS_TABSTOP},
     {CheckBox, SaveIconPosCheck, "Preserve icon's screen position", 148, 187, 117, 10, WS_TABSTOP},
     {PushButton, IDOK, "Clear Skies!", 50, 190, 47, 15, BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {PushButton, IDCANCEL, "Cancel", 101, 190, 40, 15, WS_TABSTOP},
     {Label, IDC_STATIC, "Daylight Savings/", 8, 140, 61, 8, 0},
     {GroupFrame, IDC_STATIC, "Icon Title:", 4, 85, 137, 24, 0},
     {CentredLabel, IDC_STATIC, "Tidewell - Version 1.0", 27, 4, 76, 8, 0},

@@ -1,5 +1,6 @@
 // The clock options dialog "CLOCK": clock selection, hand colours, style and sizes, hour
-// markers and their colours, face colour and size. Confirmed by the OK picture button.
+// markers and their colours, face colour and size. Confirmed by the OK picture button,
+// cancelled by the Cancel picture button beside it.
 #include "resources/clock_template.h"
 
 #include "resources/app_icon.h"
@@ -29,6 +30,7 @@ constexpr DialogControl ClockControls[] = {
     {DropDownList, OtherMarkColorList, "", 168, 95, 53, 52, WS_VSCROLL | WS_GROUP | WS_TABSTOP},
     {DropDownList, FaceColorList, "", 244, 95, 53, 52, WS_VSCROLL | WS_GROUP | WS_TABSTOP},
     {BitmapOkButton, IDOK, "", 132, 117, 32, 20, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
+    {BitmapCancelButton, IDCANCEL, "", 168, 117, 46, 20, WS_TABSTOP},
     {CustomStaticText, IDC_STATIC, "Clock Options", 127, 12, 48, 8, 0},
     {GroupFrame, IDC_STATIC, "Hand Colors:", 101, 29, 83, 49, 0},
     {RaisedFrame, IDC_STATIC, "", 116, 10, 66, 12, 0},

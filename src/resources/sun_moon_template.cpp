@@ -1,6 +1,6 @@
 // The location dialog "SUNMOON": place name, longitude and latitude, altitude and its unit,
 // horizon obstructions, refraction, twilight kind, 24-hour times and the icon's background
-// effect. Confirmed by the OK picture button.
+// effect. Confirmed by the OK picture button, cancelled by the Cancel picture button beside it.
 #include "resources/sun_moon_template.h"
 
 #include "resources/app_icon.h"
@@ -32,6 +32,7 @@ constexpr DialogControl SunMoonControls[] = {
     {RadioButton, TwilightEffectRadio, "Twilight", 160, 133, 40, 10, WS_TABSTOP},
     {RadioButton, InSkyEffectRadio, "In-the-sky", 160, 146, 45, 10, WS_TABSTOP},
     {BitmapOkButton, IDOK, "", 114, 167, 32, 20, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
+    {BitmapCancelButton, IDCANCEL, "", 150, 167, 46, 20, WS_TABSTOP},
     {Label, IDC_STATIC, "seconds", 84, 120, 30, 8, 0},
     {Label, IDC_STATIC, "seconds", 84, 133, 30, 8, 0},
     {GroupFrame, IDC_STATIC, "Your Longitude and Latitude:", 3, 2, 149, 70, 0},

@@ -1,5 +1,6 @@
-// The general options dialog "AboutBox", opened from the system menu: what it shows, that
-// only its confirm button closes it, and what confirming stores, saves and brings up to date.
+// The general options dialog "AboutBox", opened from the system menu: what it shows and what
+// confirming stores, saves and brings up to date (cancelling is tested with the other option
+// dialogs).
 #include <algorithm>
 #include <string>
 
@@ -76,36 +77,6 @@ TEST_F(GeneralOptionsTest, ShowsTheSettingsAndConfirmingUnchangedRewritesTheSame
     EXPECT_STREQ(app.UserSettings.TimeZoneName, "  1:00 CET Central European Time");
     EXPECT_STREQ(app.UserSettings.HatchName, "Diagonal-Up");
 }
-
-// Escape (true) or the desktop's close button (false) cancels the dialog.
-class GeneralOptionsCancelTest : public GeneralOptionsTest,
-                                 public ::testing::WithParamInterface<bool> {};
-
-TEST_P(GeneralOptionsCancelTest, CancellingLeavesTheSettingsAndTheFileAsTheyWere) {
-    StartWith([](Settings&) {});
-    PutSoundFile("CLEARSKY.WAV");
-    const std::string before = ReadFileBytes(IniPath());
-
-    bool stillShown = true;
-    OpenFromMenu(GeneralOptionsCommand, [&stillShown](HWND dialog) {
-        TypeIntoDialogItem(dialog, IconTitleEdit, "Changed");
-        ChooseDialogListEntry(dialog, BackgroundList, 6);
-        if (GetParam()) {
-            PressDialogKey(dialog, DialogKey::Escape);
-        } else {
-            CloseDialogFromDesktop(dialog);
-        }
-        stillShown = DialogShown(dialog);
-    });
-
-    EXPECT_FALSE(stillShown);
-    EXPECT_STREQ(app.UserSettings.IconTitle, "~i");
-    EXPECT_EQ(app.UserSettings.BackgroundSelection, 12); // the default, not Red
-    EXPECT_EQ(ReadFileBytes(IniPath()), before);
-    EXPECT_TRUE(TakeDesktopRequests().SoundsStarted.empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Dialog, GeneralOptionsCancelTest, ::testing::Bool());
 
 TEST_F(GeneralOptionsTest, ConfirmingStoresSavesAndAppliesTheChoices) {
     StartWith([](Settings& settings) { settings.LLBENone = 1, settings.LLBETwi = 0; });

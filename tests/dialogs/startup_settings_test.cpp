@@ -79,11 +79,19 @@ TEST_F(StartupSettingsTest, AFirstRunWelcomesWithTheWholePathAndAsksForTheSettin
     EXPECT_EQ(ReadTimerInterval(mainWindow, TickTimerId), 60000);
 }
 
-TEST_F(StartupSettingsTest, CancellingTheFirstRunsDialogWritesTheDefaults) {
+// The first run's dialog cancelled by Escape (true) or by its Cancel button (false).
+class FirstRunCancelTest : public StartupSettingsTest,
+                           public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FirstRunCancelTest, CancellingTheFirstRunsDialogWritesTheDefaults) {
     std::filesystem::remove(IniPath());
     ScriptNextDialog([](HWND dialog) {
         TypeIntoDialogItem(dialog, IconTitleEdit, "Not kept");
-        PressDialogKey(dialog, DialogKey::Escape);
+        if (GetParam()) {
+            PressDialogKey(dialog, DialogKey::Escape);
+        } else {
+            EXPECT_TRUE(ClickDialogItem(dialog, IDCANCEL));
+        }
     });
     Start();
 
@@ -92,6 +100,8 @@ TEST_F(StartupSettingsTest, CancellingTheFirstRunsDialogWritesTheDefaults) {
     EXPECT_FALSE(std::filesystem::exists(IniPath())) << "the working directory stays clean";
     EXPECT_STREQ(app.UserSettings.IconTitle, "~i");
 }
+
+INSTANTIATE_TEST_SUITE_P(Dialog, FirstRunCancelTest, ::testing::Bool());
 
 TEST_F(StartupSettingsTest, AFirstRunStartsAtTheCityOfTheComputersZone) {
     ScopedZone zone("Europe/Berlin");

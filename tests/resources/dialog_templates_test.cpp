@@ -75,8 +75,8 @@ const TemplateCase TemplateCases[] = {
      7,
      273,
      212,
-     31,
-     {113, 124, 111, 150, 125, 135, 136, 137, 138, 139, 119, 123, 122, 130, 131, 1},
+     32,
+     {113, 124, 111, 150, 125, 135, 136, 137, 138, 139, 119, 123, 122, 130, 131, 1, 2},
      {{135, 136}, {137, 138, 139}},
      {124}},
     {"CLOCK",
@@ -84,9 +84,9 @@ const TemplateCase TemplateCases[] = {
      -59,
      313,
      144,
-     40,
-     {300, 301, 302, 303, 304, 305, 306, 307, 308, 309,
-      310, 311, 312, 313, 314, 315, 316, 317, 318, 1},
+     41,
+     {300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310,
+      311, 312, 313, 314, 315, 316, 317, 318, 1,   2},
      {{300, 301, 302}, {313, 314, 315}},
      {313, 314, 315}},
     {"SUNMOON",
@@ -94,9 +94,9 @@ const TemplateCase TemplateCases[] = {
      -30,
      223,
      191,
-     42,
+     43,
      {501, 502, 503, 504, 505, 506, 507, 508, 512, 513, 509,
-      510, 511, 520, 521, 522, 515, 525, 526, 527, 1},
+      510, 511, 520, 521, 522, 515, 525, 526, 527, 1,   2},
      {{512, 513}, {520, 521, 522}, {525, 526, 527}},
      {}},
 };
@@ -144,16 +144,42 @@ TEST_P(DialogTemplateTest, OnlyDecorationsHaveNoId) {
     }
 }
 
+bool IsButton(const DialogControl& control) {
+    return control.Kind == ControlKind::PushButton || control.Kind == ControlKind::BitmapOkButton ||
+           control.Kind == ControlKind::BitmapCancelButton;
+}
+
+const DialogControl* FindButton(const DialogTemplate& dialog, int id) {
+    for (const DialogControl& control : dialog.Controls) {
+        if (IsButton(control) && control.Id == id) {
+            return &control;
+        }
+    }
+    return nullptr;
+}
+
 TEST_P(DialogTemplateTest, OneDefaultButtonConfirms) {
     std::vector<int> defaults;
     for (const DialogControl& control : Dialog().Controls) {
-        if ((control.Kind == ControlKind::PushButton ||
-             control.Kind == ControlKind::BitmapOkButton) &&
-            (control.Style & BS_DEFPUSHBUTTON) != 0) {
+        if (IsButton(control) && (control.Style & BS_DEFPUSHBUTTON) != 0) {
             defaults.push_back(control.Id);
         }
     }
     EXPECT_EQ(defaults, std::vector<int>{IDOK});
+}
+
+// The Cancel button stands on the confirm button's line, right of it, as high as it, and
+// looks like it: a picture button beside a picture button.
+TEST_P(DialogTemplateTest, CancelStandsBesideTheConfirmButton) {
+    const DialogControl* confirm = FindButton(Dialog(), IDOK);
+    const DialogControl* cancel = FindButton(Dialog(), IDCANCEL);
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->Y, confirm->Y);
+    EXPECT_EQ(cancel->Height, confirm->Height);
+    EXPECT_GE(cancel->X, confirm->X + confirm->Width + 2);
+    EXPECT_EQ(cancel->Kind == ControlKind::BitmapCancelButton,
+              confirm->Kind == ControlKind::BitmapOkButton);
 }
 
 // Groups start at each WS_GROUP control; the radio buttons of one group exclude each other.
@@ -241,6 +267,7 @@ TEST(DialogTemplate, ControlsAsDescribed) {
         {"AboutBox", {RadioButton, 139, "Gray", 235, 123, 28, 10, WS_TABSTOP}},
         {"AboutBox",
          {PushButton, 1, "Clear Skies!", 50, 190, 47, 15, BS_DEFPUSHBUTTON | WS_TABSTOP}},
+        {"AboutBox", {PushButton, 2, "Cancel", 101, 190, 40, 15, WS_TABSTOP}},
         {"AboutBox", {CentredLabel, IDC_STATIC, "Tidewell - Version 1.0", 27, 4, 76, 8, 0}},
         {"AboutBox", {GroupFrame, IDC_STATIC, "Icon Title:", 4, 85, 137, 24, 0}},
         {"CLOCK", {RadioButton, 300, "No Clock", 5, 41, 42, 10, WS_GROUP | WS_TABSTOP}},
@@ -248,6 +275,7 @@ TEST(DialogTemplate, ControlsAsDescribed) {
         {"CLOCK", {RadioButton, 313, "None", 5, 96, 29, 10, WS_GROUP}},
         {"CLOCK",
          {BitmapOkButton, 1, "", 132, 117, 32, 20, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP}},
+        {"CLOCK", {BitmapCancelButton, 2, "", 168, 117, 46, 20, WS_TABSTOP}},
         {"CLOCK", {CustomStaticText, IDC_STATIC, "Clock Options", 127, 12, 48, 8, 0}},
         {"SUNMOON",
          {Edit, 501, "", 42, 13, 71, 12, WS_BORDER | ES_AUTOHSCROLL | WS_GROUP | WS_TABSTOP}},
@@ -257,6 +285,7 @@ TEST(DialogTemplate, ControlsAsDescribed) {
           WS_GROUP | WS_TABSTOP}},
         {"SUNMOON",
          {BitmapOkButton, 1, "", 114, 167, 32, 20, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP}},
+        {"SUNMOON", {BitmapCancelButton, 2, "", 150, 167, 46, 20, WS_TABSTOP}},
         {"SUNMOON", {Icon, IDC_STATIC, "0TIDEWELL", 180, 4, 16, 16, 0}},
         {"SUNMOON", {GroupFrame, IDC_STATIC, "", 3, 75, 149, 29, 0}},
     };

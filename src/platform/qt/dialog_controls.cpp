@@ -33,8 +33,9 @@ constexpr int kClosedListHeight = 12;
 constexpr int kFrameCaptionIndent = 1;
 // The gap between a push button's picture and its text, pixels.
 constexpr int kButtonPictureGap = 4;
-// The text of the bitmap OK button's picture.
+// The texts beside the bitmap buttons' pictures.
 constexpr char kOkButtonText[] = "OK";
+constexpr char kCancelButtonText[] = "Cancel";
 
 const QColor kShadow(128, 128, 128);
 const QColor kHighlight(255, 255, 255);
@@ -121,13 +122,24 @@ QWidget* CreatePushButton(const DialogControl& control, QWidget& dialog, const D
     return NewPushButton(control, AnsiToUnicode(control.Caption), dialog);
 }
 
-QWidget* CreateBitmapOkButton(const DialogControl& control, QWidget& dialog,
-                              const DialogBaseUnits&) {
-    QPushButton* button = NewPushButton(control, QString::fromLatin1(kOkButtonText), dialog);
+// A push button with a picture, a square as high as a line of its text, before its text.
+QWidget* NewBitmapButton(const DialogControl& control, const char* text,
+                         QPixmap (*picture)(int side), QWidget& dialog) {
+    QPushButton* button = NewPushButton(control, QString::fromLatin1(text), dialog);
     const int side = button->fontMetrics().height();
-    button->setIcon(QIcon(OkTickPixmap(side)));
+    button->setIcon(QIcon(picture(side)));
     button->setIconSize(QSize(side, side));
     return button;
+}
+
+QWidget* CreateBitmapOkButton(const DialogControl& control, QWidget& dialog,
+                              const DialogBaseUnits&) {
+    return NewBitmapButton(control, kOkButtonText, OkTickPixmap, dialog);
+}
+
+QWidget* CreateBitmapCancelButton(const DialogControl& control, QWidget& dialog,
+                                  const DialogBaseUnits&) {
+    return NewBitmapButton(control, kCancelButtonText, CancelCrossPixmap, dialog);
 }
 
 QLabel* NewLabel(const DialogControl& control, QWidget& dialog, Qt::Alignment alignment) {
@@ -179,6 +191,7 @@ constexpr ControlLook kLooks[] = {
     {ControlKind::RadioButton, CreateRadioButton, true},
     {ControlKind::PushButton, CreatePushButton, true},
     {ControlKind::BitmapOkButton, CreateBitmapOkButton, true},
+    {ControlKind::BitmapCancelButton, CreateBitmapCancelButton, true},
     {ControlKind::Label, CreateLabel, false},
     {ControlKind::CentredLabel, CreateCentredLabel, false},
     {ControlKind::CustomStaticText, CreateLabel, false},

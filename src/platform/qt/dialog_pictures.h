@@ -1,5 +1,5 @@
-// The pictures dialogs show: the application icon of the icon controls and the green tick
-// of the bitmap OK button. Qt-side only.
+// The pictures dialogs show: the application icon of the icon controls, the green tick of
+// the bitmap OK button and the red cross of the bitmap Cancel button. Qt-side only.
 #pragma once
 
 #include <QPixmap>
@@ -9,3 +9,6 @@ QPixmap AppIconPixmap();
 
 // A green tick in a square of side pixels (transparent around it).
 QPixmap OkTickPixmap(int side);
+
+// A red cross in a square of side pixels (transparent around it).
+QPixmap CancelCrossPixmap(int side);

@@ -43,6 +43,11 @@ void DialogWidget::keyPressEvent(QKeyEvent* event) {
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (auto* focused = qobject_cast<QPushButton*>(focusWidget());
+            focused != nullptr && focused->isEnabled()) {
+            focused->click();
+            return;
+        }
         for (QPushButton* button : findChildren<QPushButton*>()) {
             if (button->isDefault() && button->isEnabled()) {
                 button->click();

@@ -19,7 +19,8 @@ class DialogWidget : public QDialog {
     void reject() override;
 
   protected:
-    // Escape sends IDCANCEL to the procedure; Enter clicks the default button.
+    // Escape sends IDCANCEL to the procedure; Enter clicks the focused push button (so that
+    // Enter on Cancel cancels), or the default button when no push button has the focus.
     void keyPressEvent(QKeyEvent* event) override;
     // The desktop's close button sends IDCANCEL to the procedure, as Escape does.
     void closeEvent(QCloseEvent* event) override;

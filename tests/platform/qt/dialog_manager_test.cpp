@@ -273,7 +273,7 @@ TEST_F(DialogTest, EscapeAndTheDesktopsCloseOnlyTellTheProcedure) {
     });
 }
 
-TEST_F(DialogTest, EnterClicksTheEnabledDefaultButtonWhereverTheFocusIs) {
+TEST_F(DialogTest, EnterClicksTheEnabledDefaultButtonUnlessAnotherButtonHasTheFocus) {
     Run([this](HWND dialog) {
         ASSERT_EQ(FocusedDialogItem(dialog), FramedEdit);
         PressDialogKey(dialog, DialogKey::Enter);
@@ -284,6 +284,16 @@ TEST_F(DialogTest, EnterClicksTheEnabledDefaultButtonWhereverTheFocusIs) {
         EnableWindow(GetDlgItem(dialog, IDOK), false);
         PressDialogKey(dialog, DialogKey::Enter);
         EXPECT_EQ(Commands().size(), 1u);
+        EnableWindow(GetDlgItem(dialog, IDOK), true);
+
+        // A push button that has the focus is the one Enter clicks (as Enter on a focused
+        // Cancel must cancel, not confirm).
+        for (int press = 0; press < 20 && FocusedDialogItem(dialog) != Push; ++press) {
+            PressDialogKey(dialog, DialogKey::Tab);
+        }
+        PressDialogKey(dialog, DialogKey::Enter);
+        ASSERT_EQ(Commands().size(), 2u);
+        EXPECT_EQ(Commands()[1].WParam, static_cast<WPARAM>(Push));
     });
 }
 
