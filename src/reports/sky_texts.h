@@ -1,5 +1,6 @@
 // SkyTexts: every text the Sun and Moon reports write and the information page and the icon
-// title read, with the three 8-bit state codes and counts that go with them. Texts are
+// title read, with the three 8-bit state codes and counts that go with them, and what the
+// phase list was written from (so that the next day can keep it). Texts are
 // NUL-terminated Windows-1252 bytes (degree sign 0xB0) in fixed fields; each capacity below
 // counts the terminating NUL, and no text ever exceeds it.
 #pragma once
