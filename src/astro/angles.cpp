@@ -10,6 +10,10 @@ double SinDeg(double degrees) {
 double CosDeg(double degrees) {
     return std::cos(degrees * DegreesToRadians);
 }
+CosSin CosSinDeg(double degrees) {
+    const double radians = degrees * DegreesToRadians;
+    return {std::cos(radians), std::sin(radians)};
+}
 double TanDeg(double degrees) {
     return std::tan(degrees * DegreesToRadians);
 }
@@ -26,22 +30,4 @@ double AtanDeg(double x) {
 
 double Atan2Deg(double y, double x) {
     return std::atan2(y, x) * RadiansToDegrees;
-}
-
-double IntPart(double x) {
-    return std::trunc(x);
-}
-
-double FracPart(double x) {
-    return x - IntPart(x);
-}
-
-double Normalize(int16_t period, double x) {
-    if (x < 0) {
-        return x + period * (1 - IntPart(x / period));
-    }
-    if (x <= period) {
-        return x;
-    }
-    return x - period * IntPart(x / period);
 }

@@ -26,17 +26,18 @@ void EclipticToEquatorial(JulianDay jd, double eclipticLongitude, double eclipti
     const double t = CenturiesSince1900(jd);
     const double obliquity =
         MeanObliquity(t) + ObliquityNutationAmplitude * CosDeg(MeanAngle(MoonNodeTerms, t));
-    const double y = SinDeg(eclipticLongitude) * CosDeg(obliquity) -
-                     TanDeg(eclipticLatitude) * SinDeg(obliquity);
-    const double x = CosDeg(eclipticLongitude);
+    const CosSin epsilon = CosSinDeg(obliquity);
+    const CosSin lambda = CosSinDeg(eclipticLongitude);
+    const CosSin beta = CosSinDeg(eclipticLatitude);
+    const double y = lambda.Sin * epsilon.Cos - TanDeg(eclipticLatitude) * epsilon.Sin;
+    const double x = lambda.Cos;
     rightAscension = AtanDeg(y / x);
     if (x < 0) {
         rightAscension += 180;
     } else if (y < 0) {
         rightAscension += 360;
     }
-    declination = AsinDeg(SinDeg(eclipticLatitude) * CosDeg(obliquity) +
-                          CosDeg(eclipticLatitude) * SinDeg(obliquity) * SinDeg(eclipticLongitude));
+    declination = AsinDeg(beta.Sin * epsilon.Cos + beta.Cos * epsilon.Sin * lambda.Sin);
 }
 
 double AltitudeFromSines(const HorizonSines& s) {

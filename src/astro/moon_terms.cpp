@@ -164,7 +164,7 @@ CosSin AddAngles(const CosSin& a, const CosSin& b) {
 
 // Cosines and sines of the multiples -4..4 of an angle in degrees.
 void FillMultiples(double degrees, CosSin (&multiples)[2 * MaxTermMultiple + 1]) {
-    const CosSin once{CosDeg(degrees), SinDeg(degrees)};
+    const CosSin once = CosSinDeg(degrees);
     multiples[MaxTermMultiple] = {1, 0};
     for (int16_t n = 1; n <= MaxTermMultiple; ++n) {
         const CosSin& previous = multiples[MaxTermMultiple + n - 1];

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 
+#include "astro/angles.h"
+
 // The fundamental arguments of the Moon's theory at one instant, in degrees (E is a pure
 // number, the factor for the decreasing eccentricity of the Earth's orbit).
 struct LunarArguments {
@@ -34,11 +36,6 @@ inline constexpr int16_t ParallaxTermCount = 30;
 extern const LunarTerm LongitudeTerms[LongitudeTermCount]; // sine terms, degrees
 extern const LunarTerm LatitudeTerms[LatitudeTermCount];   // sine terms, degrees
 extern const LunarTerm ParallaxTerms[ParallaxTermCount];   // cosine terms, degrees
-
-// The cosine and sine of one angle.
-struct CosSin {
-    double Cos, Sin;
-};
 
 // The largest multiple of D, M, M' or F in any term.
 inline constexpr int16_t MaxTermMultiple = 4;

@@ -76,7 +76,7 @@ double HalfPassDays(const DayInput& in) {
 struct Pass {
     double Transit;
     double TransitAltitude;
-    double TransitDeclination;
+    CosSin TransitDeclination;
     double Lower[2];         // day fractions, before and after the transit
     double LowerAltitude[2]; // degrees
 };
@@ -95,8 +95,9 @@ Pass FindPass(const DayInput& in, double longitude, double latitude) {
     }
     Pass p{};
     p.Transit = transit;
-    p.TransitDeclination = s.Declination;
-    p.TransitAltitude = AltitudeFromSines(SinesOf(in, s));
+    const HorizonSines atTransit = SinesOf(in, s);
+    p.TransitDeclination = {atTransit.CosDeclination, atTransit.SinDeclination};
+    p.TransitAltitude = AltitudeFromSines(atTransit);
     const double half = HalfPassDays(in);
     for (int side = 0; side < 2; ++side) {
         p.Lower[side] = transit + (side == 0 ? -half : half);
@@ -143,10 +144,17 @@ Event FindCrossing(const DayInput& in, double h0, const Pass& pass, double semiA
     return {m, AzimuthFromSines(t)};
 }
 
+// Cosine of the hour angle at which the body crosses h0 at the declination of the transit
+// (15.1): above 1 or undefined, it stays below h0 all day; below -1, it stays above.
+double RiseSetHourAngleCosine(double h0, const DayInput& in, const Pass& pass) {
+    return (SinDeg(h0) - in.SinLatitude * pass.TransitDeclination.Sin) /
+           (in.CosLatitude * pass.TransitDeclination.Cos);
+}
+
 // The rise and set of the pass for h0, starting from half the diurnal arc at the
 // declination of the transit.
-RiseTransitSet CrossingsOf(const DayInput& in, const Pass& pass, double h0, double latitude) {
-    const double cosH0 = RiseSetHourAngleCosine(h0, latitude, pass.TransitDeclination);
+RiseTransitSet CrossingsOf(const DayInput& in, const Pass& pass, double h0) {
+    const double cosH0 = RiseSetHourAngleCosine(h0, in, pass);
     const double semiArc = cosH0 >= 1 ? 0 : cosH0 <= -1 ? 0.5 : AcosDeg(cosH0) / 360;
     const Event rise = FindCrossing(in, h0, pass, semiArc, 0);
     const Event set = FindCrossing(in, h0, pass, semiArc, 1);
@@ -155,8 +163,9 @@ RiseTransitSet CrossingsOf(const DayInput& in, const Pass& pass, double h0, doub
 
 DayInput InputOf(double siderealDegrees, double longitude, double latitude, double ra1, double dec1,
                  double ra2, double dec2, double ra3, double dec3) {
-    return {siderealDegrees,    longitude,        latitude,        {ra1, ra2, ra3},
-            {dec1, dec2, dec3}, SinDeg(latitude), CosDeg(latitude)};
+    const CosSin phi = CosSinDeg(latitude);
+    return {siderealDegrees,    longitude, latitude, {ra1, ra2, ra3},
+            {dec1, dec2, dec3}, phi.Sin,   phi.Cos};
 }
 
 } // namespace
@@ -169,17 +178,12 @@ double InterpolateAngle(double n, double y1, double y2, double y3) {
     return InterpolateDifferences(n, y2, GrowthThrough360(y2 - y1), GrowthThrough360(y3 - y2));
 }
 
-double RiseSetHourAngleCosine(double h0, double latitude, double declination) {
-    return (SinDeg(h0) - SinDeg(latitude) * SinDeg(declination)) /
-           (CosDeg(latitude) * CosDeg(declination)); // (15.1)
-}
-
 RiseTransitSet SolveRiseTransitSet(double h0, double siderealDegrees, double longitude,
                                    double latitude, double ra1, double dec1, double ra2,
                                    double dec2, double ra3, double dec3) {
     const DayInput in =
         InputOf(siderealDegrees, longitude, latitude, ra1, dec1, ra2, dec2, ra3, dec3);
-    return CrossingsOf(in, FindPass(in, longitude, latitude), h0, latitude);
+    return CrossingsOf(in, FindPass(in, longitude, latitude), h0);
 }
 
 void SolveRiseTransitSetPair(double h0First, double h0Second, double siderealDegrees,
@@ -189,6 +193,6 @@ void SolveRiseTransitSetPair(double h0First, double h0Second, double siderealDeg
     const DayInput in =
         InputOf(siderealDegrees, longitude, latitude, ra1, dec1, ra2, dec2, ra3, dec3);
     const Pass pass = FindPass(in, longitude, latitude);
-    first = CrossingsOf(in, pass, h0First, latitude);
-    second = CrossingsOf(in, pass, h0Second, latitude);
+    first = CrossingsOf(in, pass, h0First);
+    second = CrossingsOf(in, pass, h0Second);
 }

@@ -34,11 +34,6 @@ double InterpolateAngle(double n, double y1, double y2, double y3);
 // Three-point interpolation at n of values one day apart (declinations), as they are.
 double Interpolate(double n, double y1, double y2, double y3);
 
-// Cosine of the hour angle at which a body of the given declination crosses the altitude
-// h0, for a latitude (all degrees). Above 1 or undefined: the body stays below h0 all day;
-// below -1: it stays above.
-double RiseSetHourAngleCosine(double h0, double latitude, double declination);
-
 // Solves one local day for a body crossing the altitude h0 (degrees): its transit, searched
 // from a first estimate within the day, and the rise and set of that same pass. The rise is marked
 // NeverRisesMarker when the body culminates below h0, NeverSetsMarker when it stays above h0

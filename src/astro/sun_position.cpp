@@ -34,25 +34,33 @@ constexpr double Aberration = -0.00569;          // degrees
 constexpr double NutationInLongitude = -0.00479; // degrees, times sin Omega
 
 // Nutation series, in arcseconds: (Coefficient + PerCentury T) times the sine (longitude) or
-// cosine (obliquity) of the integer combination of L, L', M, M' and Omega.
-struct NutationTerm {
+// the cosine (obliquity) of an integer combination of L, L', M, M' and Omega. The terms
+// of the obliquity share their arguments with terms of the longitude, in the same order, so
+// one table holds both and each argument's sine and cosine are taken together.
+struct NutationCoefficients {
     double Coefficient;
     double PerCentury;
+};
+struct NutationTerm {
     int L, MoonL, M, MoonM, Node;
+    NutationCoefficients Longitude;
+    bool HasObliquity;
+    NutationCoefficients Obliquity;
 };
-constexpr NutationTerm NutationLongitudeTerms[] = {
-    {-17.2327, -0.01737, 0, 0, 0, 0, 1}, {-1.2729, -0.00013, 2, 0, 0, 0, 0},
-    {0.2088, 0, 0, 0, 0, 0, 2},          {-0.2037, 0, 0, 2, 0, 0, 0},
-    {0.1261, -0.00031, 0, 0, 1, 0, 0},   {0.0675, 0, 0, 0, 0, 1, 0},
-    {-0.0497, 0.00012, 2, 0, 1, 0, 0},   {-0.0342, 0, 0, 2, 0, 0, -1},
-    {-0.0261, 0, 0, 2, 0, 1, 0},         {0.0214, 0, 2, 0, -1, 0, 0},
-    {-0.0149, 0, 2, -2, 0, 1, 0},        {0.0124, 0, 2, 0, 0, 0, -1},
-    {0.0114, 0, 0, 2, 0, -1, 0},
-};
-constexpr NutationTerm NutationObliquityTerms[] = {
-    {9.21, 0.00091, 0, 0, 0, 0, 1}, {0.5522, -0.00029, 2, 0, 0, 0, 0}, {-0.0904, 0, 0, 0, 0, 0, 2},
-    {0.0884, 0, 0, 2, 0, 0, 0},     {0.0216, 0, 2, 0, 1, 0, 0},        {0.0183, 0, 0, 2, 0, 0, -1},
-    {0.0113, 0, 0, 2, 0, 1, 0},     {-0.0093, 0, 2, 0, -1, 0, 0},      {-0.0066, 0, 2, 0, 0, 0, -1},
+constexpr NutationTerm NutationTerms[] = {
+    {0, 0, 0, 0, 1, {-17.2327, -0.01737}, true, {9.21, 0.00091}},
+    {2, 0, 0, 0, 0, {-1.2729, -0.00013}, true, {0.5522, -0.00029}},
+    {0, 0, 0, 0, 2, {0.2088, 0}, true, {-0.0904, 0}},
+    {0, 2, 0, 0, 0, {-0.2037, 0}, true, {0.0884, 0}},
+    {0, 0, 1, 0, 0, {0.1261, -0.00031}, false, {}},
+    {0, 0, 0, 1, 0, {0.0675, 0}, false, {}},
+    {2, 0, 1, 0, 0, {-0.0497, 0.00012}, true, {0.0216, 0}},
+    {0, 2, 0, 0, -1, {-0.0342, 0}, true, {0.0183, 0}},
+    {0, 2, 0, 1, 0, {-0.0261, 0}, true, {0.0113, 0}},
+    {2, 0, -1, 0, 0, {0.0214, 0}, true, {-0.0093, 0}},
+    {2, -2, 0, 1, 0, {-0.0149, 0}, false, {}},
+    {2, 0, 0, 0, -1, {0.0124, 0}, true, {-0.0066, 0}},
+    {0, 2, 0, -1, 0, {0.0114, 0}, false, {}},
 };
 constexpr double ArcsecondsPerDegree = 3600.0;
 
@@ -80,13 +88,19 @@ void Nutation(JulianDay jd, double& longitudeDegrees, double& obliquityDegrees) 
     const auto argument = [&](const NutationTerm& term) {
         return term.L * l + term.MoonL * moonL + term.M * m + term.MoonM * moonM + term.Node * node;
     };
+    const auto amplitude = [t](const NutationCoefficients& c) {
+        return c.Coefficient + c.PerCentury * t;
+    };
     double longitude = 0;
-    for (const NutationTerm& term : NutationLongitudeTerms) {
-        longitude += (term.Coefficient + term.PerCentury * t) * SinDeg(argument(term));
-    }
     double obliquity = 0;
-    for (const NutationTerm& term : NutationObliquityTerms) {
-        obliquity += (term.Coefficient + term.PerCentury * t) * CosDeg(argument(term));
+    for (const NutationTerm& term : NutationTerms) {
+        if (!term.HasObliquity) {
+            longitude += amplitude(term.Longitude) * SinDeg(argument(term));
+            continue;
+        }
+        const CosSin angle = CosSinDeg(argument(term));
+        longitude += amplitude(term.Longitude) * angle.Sin;
+        obliquity += amplitude(term.Obliquity) * angle.Cos;
     }
     longitudeDegrees = longitude / ArcsecondsPerDegree;
     obliquityDegrees = obliquity / ArcsecondsPerDegree;

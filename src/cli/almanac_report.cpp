@@ -107,14 +107,15 @@ void WriteRow(const SkySession& day, bool clocksChanged, std::FILE* out) {
 bool WriteAlmanac(std::time_t firstMoment, int days, SkySession& session, std::FILE* out) {
     bool headerWritten = false;
     double previousOffset = 0;
-    const bool dated = ForEachReportDay(firstMoment, days, session, [&](const SkySession& day) {
-        if (!headerWritten) {
-            WriteHeader(day, out);
-            headerWritten = true;
+    const bool dated = ForEachReportDay(
+        firstMoment, days, ZoneTextOfDays::Described, session, [&](const SkySession& day) {
+            if (!headerWritten) {
+                WriteHeader(day, out);
+                headerWritten = true;
+                previousOffset = day.Clock.UtOffsetHours;
+            }
+            WriteRow(day, day.Clock.UtOffsetHours != previousOffset, out);
             previousOffset = day.Clock.UtOffsetHours;
-        }
-        WriteRow(day, day.Clock.UtOffsetHours != previousOffset, out);
-        previousOffset = day.Clock.UtOffsetHours;
-    });
+        });
     return dated && std::fflush(out) == 0 && std::ferror(out) == 0;
 }

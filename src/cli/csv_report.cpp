@@ -65,8 +65,8 @@ void WriteRow(const ClockState& clock, const DailyEphemeris& e, std::FILE* out) 
 
 bool WriteCsvReport(std::time_t firstMoment, int days, SkySession& session, std::FILE* out) {
     std::fprintf(out, "%s\n", CsvHeader);
-    const bool dated = ForEachReportDay(firstMoment, days, session, [out](const SkySession& day) {
-        WriteRow(day.Clock, day.Ephemeris, out);
-    });
+    const bool dated =
+        ForEachReportDay(firstMoment, days, ZoneTextOfDays::Omitted, session,
+                         [out](const SkySession& day) { WriteRow(day.Clock, day.Ephemeris, out); });
     return dated && std::fflush(out) == 0 && std::ferror(out) == 0;
 }

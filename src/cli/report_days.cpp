@@ -7,17 +7,21 @@
 #include "timekeeping/local_clock.h"
 #include "timekeeping/time_units.h"
 #include "timekeeping/zone_and_summer_time.h"
+#include "timekeeping/zone_names.h"
 
 namespace {
 
 constexpr int LastYear = 9999;
 
 // The part of the daily recomputation the reports need, for the date the clock source
-// gives: the day's basics, the Sun's events and the Moon's events. No text of the day is
-// built.
-void ComputeReportDay(SkySession& session) {
+// gives: the zone's offsets, the day's basics, the Sun's events and the Moon's events. Of
+// the day's texts only the zone's, and only when asked for.
+void ComputeReportDay(ZoneTextOfDays zoneText, SkySession& session) {
     ReadClock(session.Clock);
-    ApplyZoneAndSummerTime(session.UserSettings, session.Clock);
+    const std::time_t now = ApplyZoneOffsets(session.UserSettings, session.Clock);
+    if (zoneText == ZoneTextOfDays::Described) {
+        DescribeZoneInForce(session.UserSettings, now, session.Clock.ZoneText);
+    }
     ComputeDayBasics(session.Clock, session.Location, session.Ephemeris);
     ComputeSunEvents(session.UserSettings, session.Clock, session.Location, session.Ephemeris);
     ComputeMoonEvents(session.UserSettings, session.Clock, session.Location, session.Ephemeris);
@@ -41,8 +45,8 @@ bool ReportDaysFit(std::time_t firstMoment, int days) {
            JulianDayFromCivilDate(LastYear, 12, 31);
 }
 
-bool ForEachReportDay(std::time_t firstMoment, int days, SkySession& session,
-                      const std::function<void(const SkySession&)>& day) {
+bool ForEachReportDay(std::time_t firstMoment, int days, ZoneTextOfDays zoneText,
+                      SkySession& session, const std::function<void(const SkySession&)>& day) {
     if (!ReportDaysFit(firstMoment, days)) {
         return false;
     }
@@ -60,7 +64,7 @@ bool ForEachReportDay(std::time_t firstMoment, int days, SkySession& session,
         shift -= static_cast<int>(dateShift) * SecondsPerDay;
         moment += shift;
         FixClockAt(moment);
-        ComputeReportDay(session);
+        ComputeReportDay(zoneText, session);
         day(session);
     }
     return true;

@@ -123,12 +123,24 @@ void FormatEventLine(const Settings& settings, const EventLine& line, char* text
     AppendText(out, line.Word);
 }
 
+// What the offset of the local clock at a phase starts from: the offset at the day's local
+// midnight, and the one the zone and summer-time settings give for that instant.
+struct MidnightOffsets {
+    double Clock;
+    double Settings;
+};
+
+MidnightOffsets MidnightOffsetsOf(const Settings& settings, const ClockState& clock,
+                                  const DailyEphemeris& ephemeris) {
+    return {MidnightUtOffsetHours(clock),
+            UtOffsetHoursAtJulianDay(settings, ephemeris.MidnightJulianDay)};
+}
+
 // The offset of the local clock at a phase: the offset at the day's local midnight, moved by
 // the clocks' changes between then and the phase under the zone and summer-time settings.
-double UtOffsetHoursAtPhase(const Settings& settings, const ClockState& clock,
-                            const DailyEphemeris& ephemeris, JulianDay phase) {
-    return MidnightUtOffsetHours(clock) + UtOffsetHoursAtJulianDay(settings, phase) -
-           UtOffsetHoursAtJulianDay(settings, ephemeris.MidnightJulianDay);
+double UtOffsetHoursAtPhase(const Settings& settings, const MidnightOffsets& midnight,
+                            JulianDay phase) {
+    return midnight.Clock + UtOffsetHoursAtJulianDay(settings, phase) - midnight.Settings;
 }
 
 } // namespace
@@ -188,24 +200,34 @@ void FormatNextPhase(const Settings& settings, const ClockState& clock,
                      const DailyEphemeris& ephemeris, SkyTexts& texts) {
     CopyText(texts.NextPhaseNameText, sizeof texts.NextPhaseNameText,
              NamesOf(static_cast<PhaseKind>(ephemeris.NextPhaseKind)).Next);
+    const MidnightOffsets midnight = MidnightOffsetsOf(settings, clock, ephemeris);
     FormatPhaseMoment(
-        settings, UtOffsetHoursAtPhase(settings, clock, ephemeris, ephemeris.NextPhaseJulianDay),
+        settings, UtOffsetHoursAtPhase(settings, midnight, ephemeris.NextPhaseJulianDay),
         ephemeris.NextPhaseJulianDay, texts.NextPhaseWhenText, sizeof texts.NextPhaseWhenText);
 }
 
 void ComputePhaseList(const Settings& settings, const ClockState& clock, DailyEphemeris& ephemeris,
                       SkyTexts& texts) {
     UpdateLunation(ephemeris);
+    const MidnightOffsets midnight = MidnightOffsetsOf(settings, clock, ephemeris);
+    PhaseListSource source{true, settings.LL24Hour, ephemeris.LunationQuarter, {}};
+    for (int i = 0; i < PhaseListLineCount; ++i) {
+        source.UtOffsetHours[i] =
+            UtOffsetHoursAtPhase(settings, midnight, ephemeris.LunationPhases[i]);
+    }
+    if (source == texts.PhaseListWrittenFrom) {
+        return;
+    }
     for (int i = 0; i < PhaseListLineCount; ++i) {
         char* line = texts.PhaseListLines[i];
         const PhaseKind kind = PhaseKindOf(ephemeris.LunationQuarter + i);
-        const JulianDay phase = ephemeris.LunationPhases[i];
         TextBuilder out = StartText(line, PhaseListLineCapacity);
         AppendText(out, NamesOf(kind).List);
         AppendText(out, " ");
-        FormatPhaseMoment(settings, UtOffsetHoursAtPhase(settings, clock, ephemeris, phase), phase,
+        FormatPhaseMoment(settings, source.UtOffsetHours[i], ephemeris.LunationPhases[i],
                           line + out.Length, PhaseListLineCapacity - out.Length);
     }
+    texts.PhaseListWrittenFrom = source;
 }
 
 void ComputeMoonDay(const Settings& settings, const ClockState& clock,

@@ -59,7 +59,8 @@ void FormatNextPhase(const Settings& settings, const ClockState& clock,
 
 // Writes PhaseListLines: the New Moon that began the lunation in progress at local midnight
 // and the four principal phases after it, each as "Full Moon     on 05/24/94 at  7:39pm"
-// (local date and time), from LunationPhases (UpdateLunation).
+// (local date and time), from LunationPhases (UpdateLunation). Lines written from the same
+// phases, clock offsets and clock format (PhaseListWrittenFrom) are kept as they are.
 void ComputePhaseList(const Settings& settings, const ClockState& clock, DailyEphemeris& ephemeris,
                       SkyTexts& texts);
 

@@ -1,5 +1,6 @@
 // SkyTexts: every text the Sun and Moon reports write and the information page and the icon
-// title read, with the three 8-bit state codes and counts that go with them. Texts are
+// title read, with the three 8-bit state codes and counts that go with them, and what the
+// phase list was written from (so that the next day can keep it). Texts are
 // NUL-terminated Windows-1252 bytes (degree sign 0xB0) in fixed fields; each capacity below
 // counts the terminating NUL, and no text ever exceeds it.
 #pragma once
@@ -26,6 +27,18 @@ inline constexpr int PhaseNameCapacity = 21;
 inline constexpr int VisibilityTextCapacity = 41;
 inline constexpr int WaxWaneTextCapacity = 11;
 inline constexpr int DateTextCapacity = 9; // "05/10/94"
+
+// What PhaseListLines were written from: the quarter number of the lunation's New Moon, the
+// clock's offset at each phase and the clock format. A day with the same source keeps the
+// lines (the phases change about once a week).
+struct PhaseListSource {
+    bool Written;
+    int16_t TwentyFourHour;
+    double LunationQuarter;
+    double UtOffsetHours[PhaseListLineCount];
+
+    bool operator==(const PhaseListSource&) const = default;
+};
 
 struct SkyTexts {
     // The Sun's day.
@@ -59,6 +72,7 @@ struct SkyTexts {
     char NextPhaseNameText[NextPhaseTextCapacity];
     char NextPhaseWhenText[NextPhaseTextCapacity];
     char PhaseListLines[PhaseListLineCount][PhaseListLineCapacity];
+    PhaseListSource PhaseListWrittenFrom;
     char PhaseNameText[PhaseNameCapacity];       // phase name by age
     char VisibilityText[VisibilityTextCapacity]; // visibility period by age
     uint8_t MoonAgeIndex;                        // row 0..29 of the age tables

@@ -238,7 +238,10 @@ void FormatSunSentence(const SunMoment& moment, double now, char* text, size_t c
     }
     char duration[SentenceCapacity];
     FormatDuration(DurationWording::Sentence, {hourCount, minuteCount}, duration, sizeof duration);
-    std::snprintf(text, capacity, "%s%s%s", sentence.Lead, duration, sentence.Tail);
+    TextBuilder out = StartText(text, capacity);
+    AppendText(out, sentence.Lead);
+    AppendText(out, duration);
+    AppendText(out, sentence.Tail);
 }
 
 // DaylightText of a day with a sunrise and a sunset: its length from the rise and set times
@@ -283,7 +286,9 @@ void FormatDaylightChange(const DailyEphemeris& ephemeris, char* text, size_t ca
     char duration[DurationTextCapacity - (sizeof "Gained " - 1)];
     FormatDuration(DurationWording::Change, {DisplayCount(minutes), DisplayCount(seconds)},
                    duration, sizeof duration);
-    std::snprintf(text, capacity, "%s%s", change >= 0 ? "Gained " : "Lost ", duration);
+    TextBuilder out = StartText(text, capacity);
+    AppendText(out, change >= 0 ? "Gained " : "Lost ");
+    AppendText(out, duration);
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "reports/time_format.h"
 
-#include <cmath>
-
 #include "reports/text_builder.h"
 
 namespace {
@@ -94,7 +92,7 @@ bool FormatLongTime(const Settings& settings, double hours, char* text, size_t c
 }
 
 void FormatDate(int16_t month, int16_t day, int16_t year, char* text, size_t capacity) {
-    const int shortYear = static_cast<int>(std::fmod(year, 100));
+    const int shortYear = year % 100;            // negative before year 0, as fmod gives it
     TextBuilder out = StartText(text, capacity); // "%02d/%02d/%02d"
     AppendWhole(out, month, 2, '0');
     AppendText(out, "/");

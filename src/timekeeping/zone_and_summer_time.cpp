@@ -82,7 +82,7 @@ std::time_t UtInstantOfLocalClock(const Settings& settings, int64_t localClock) 
             .UtOffsetSeconds;
     int64_t earliest = 0;
     bool found = false;
-    for (const int64_t offset : {before, after}) {
+    const auto tryOffset = [&](int64_t offset) {
         const int64_t instant = localClock + offset;
         if (OffsetInForceAt(settings, static_cast<std::time_t>(instant)).UtOffsetSeconds ==
                 offset &&
@@ -90,6 +90,10 @@ std::time_t UtInstantOfLocalClock(const Settings& settings, int64_t localClock) 
             earliest = instant;
             found = true;
         }
+    };
+    tryOffset(before);
+    if (after != before) { // the usual day without a change tries its one offset once
+        tryOffset(after);
     }
     // Skipped by the clocks: read with the offset before the change, it lands after it.
     return static_cast<std::time_t>(found ? earliest : localClock + before);
@@ -125,8 +129,7 @@ LocalDateOffsets OffsetsOfLocalDate(const Settings& settings, int64_t year, int 
     return offsets;
 }
 
-void ApplyZoneAndSummerTime(const Settings& settings, ClockState& clock) {
-    BuildDateNames(clock);
+std::time_t ApplyZoneOffsets(const Settings& settings, ClockState& clock) {
     std::tm wallClock = clock.LocalTime;
     const std::time_t now = SummerTimeModeInUse(settings) == DstSystem
                                 ? clock.Now
@@ -136,7 +139,6 @@ void ApplyZoneAndSummerTime(const Settings& settings, ClockState& clock) {
     clock.SummerTime = offset.SummerTime;
     clock.SegmentShift = offset.UtOffsetSeconds - SegmentBaseZoneSeconds;
     clock.UtOffsetHours = offset.UtOffsetSeconds / static_cast<double>(SecondsPerHour);
-    DescribeZoneInForce(settings, now, clock.ZoneText);
 
     const LocalDateOffsets day =
         OffsetsOfLocalDate(settings, CalendarYear(clock.LocalTime), clock.LocalTime.tm_mon + 1,
@@ -147,4 +149,10 @@ void ApplyZoneAndSummerTime(const Settings& settings, ClockState& clock) {
     clock.DayEndUtOffsetHours = day.ChangedUtOffsetSeconds / Hours;
     // The date's 0 h taken as UT is the local midnight read as a UT instant.
     clock.ChangeUtHours = (day.Change - day.Start) / Hours + clock.DayStartUtOffsetHours;
+    return now;
+}
+
+void ApplyZoneAndSummerTime(const Settings& settings, ClockState& clock) {
+    BuildDateNames(clock);
+    DescribeZoneInForce(settings, ApplyZoneOffsets(settings, clock), clock.ZoneText);
 }

@@ -59,8 +59,12 @@ LocalDateOffsets OffsetsOfLocalDate(const Settings& settings, int64_t year, int 
 
 // From the settings and the clock's Now and LocalTime, sets ZoneSeconds (the standard offset,
 // seconds, positive west of Greenwich), SummerTime (in force now), SegmentShift (seconds),
-// UtOffsetHours (hours to add to local clock time to obtain UT, now), the offsets of the
+// UtOffsetHours (hours to add to local clock time to obtain UT, now) and the offsets of the
 // local date of LocalTime (ClocksChangeToday, DayStartUtOffsetHours, DayEndUtOffsetHours,
-// ChangeUtHours) and ZoneText, and refreshes the date names. In the mode "System" the present
-// moment is Now; in the others it is the wall clock of LocalTime read on the settings' zone.
+// ChangeUtHours), and returns the present moment (UT): in the mode "System" Now; in the
+// others the wall clock of LocalTime read on the settings' zone. No text is built.
+std::time_t ApplyZoneOffsets(const Settings& settings, ClockState& clock);
+
+// ApplyZoneOffsets, and the texts that show the clock: ZoneText (the zone in force at the
+// present moment) and the date names.
 void ApplyZoneAndSummerTime(const Settings& settings, ClockState& clock);

@@ -68,7 +68,8 @@ std::string SystemZoneLabel(std::time_t now) {
     const ZoneMoment& summer = here.SummerTime ? here : there;
     std::string abbreviations = standard.Abbreviation;
     if (summer.SummerTime && std::string(summer.Abbreviation) != standard.Abbreviation) {
-        abbreviations += "/" + std::string(summer.Abbreviation);
+        abbreviations += '/';
+        abbreviations += summer.Abbreviation;
     }
     return name + " (" + abbreviations + ")";
 }

@@ -145,3 +145,26 @@ TEST(RecomputeDay, ConsecutiveDaysGiveWhatEachDayComputedAloneGives) {
         EXPECT_STREQ(warm.Texts.DaylightChangeText, cold.Texts.DaylightChangeText) << day;
     }
 }
+
+TEST(RecomputeDay, ConsecutiveDaysWriteThePhaseTextsEachDayWritesAlone) {
+    // The phase list kept from the day before must be the one the day writes itself: across
+    // lunations, across the end of summer time (3 November 2024, which moves the phases'
+    // clock times) and when the clock format changes for a few days.
+    SkyDay warm = DefaultPlaceOn(2024, 10, 1, 4, 12);
+    for (int day = 0; day < 60; ++day) {
+        const double utOffsetHours = day < 33 ? 4 : 5;
+        SkyDay cold = DefaultPlaceOn(2024, 10, 1, utOffsetHours, 12);
+        double hours = 0;
+        DateFromJulianDay(JulianDayFromDate(2024, 10, 1, 0) + day, cold.Clock.Year,
+                          cold.Clock.Month, cold.Clock.Day, hours);
+        cold.UserSettings.LL24Hour = warm.UserSettings.LL24Hour = day >= 10 && day < 15 ? 1 : 0;
+        warm.Clock = cold.Clock;
+        RecomputeDay(warm.UserSettings, warm.Clock, warm.Location, warm.Ephemeris, warm.Texts);
+        RecomputeDay(cold.UserSettings, cold.Clock, cold.Location, cold.Ephemeris, cold.Texts);
+        for (int i = 0; i < PhaseListLineCount; ++i) {
+            EXPECT_STREQ(warm.Texts.PhaseListLines[i], cold.Texts.PhaseListLines[i])
+                << "day " << day << ", line " << i;
+        }
+        EXPECT_STREQ(warm.Texts.NextPhaseWhenText, cold.Texts.NextPhaseWhenText) << day;
+    }
+}

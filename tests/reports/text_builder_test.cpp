@@ -1,3 +1,4 @@
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -20,10 +21,11 @@ TEST(TextBuilder, WritesWhatTheFormattedPrintWrites) {
         AppendText(out, "]");
         EXPECT_STREQ(text, expected) << value;
     }
-    for (const long value : {0L, 7L, 12L, 123L, -3L, -45L}) {
-        char expected[32];
+    for (const long value :
+         {0L, 7L, 12L, 123L, -3L, -45L, 100000L, -9876543L, LONG_MAX, LONG_MIN}) {
+        char expected[80];
         std::snprintf(expected, sizeof expected, "%2ld:%02ld:%04ld", value, value, value);
-        char text[32];
+        char text[80];
         TextBuilder out = StartText(text, sizeof text);
         AppendWhole(out, value, 2);
         AppendText(out, ":");
