@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -38,6 +39,10 @@ void Require(bool holds, const char* what) {
 
 const std::string& WorkFolder() {
     static const std::string folder = [] {
+        // A folder given by the caller, who removes it; else one of our own in memory.
+        if (const char* given = std::getenv("TIDEWELL_FUZZ_WORK")) {
+            return std::string(given);
+        }
         const char* shared = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
         std::string pattern = std::string(shared) + "/tidewell-fuzz-XXXXXX";
         Require(mkdtemp(pattern.data()) != nullptr, "a work folder");
