@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cli/quoted_argument.h"
 #include "platform/time_zone_database.h"
 
 namespace {
@@ -44,7 +45,7 @@ bool ReadDays(const std::string& value, int& days, std::string& error) {
     if (value.empty() || failure != std::errc() || end != last || parsed < 1 ||
         parsed > MaxReportDays) {
         error = "--days needs a whole number from 1 to " + std::to_string(MaxReportDays) +
-                ", not '" + value + "'";
+                ", not " + Quoted(value);
         return false;
     }
     days = parsed;
@@ -62,7 +63,7 @@ bool ReadDegrees(const std::string& name, const std::string& value, double limit
         char range[16];
         std::snprintf(range, sizeof range, "%g", limit);
         error = name + " needs decimal degrees from -" + range + " to " + range + " (" + positive +
-                " positive), not '" + value + "'";
+                " positive), not " + Quoted(value);
         return false;
     }
     degrees = parsed;
@@ -126,8 +127,10 @@ constexpr const char* HelpIntroduction =
 
 constexpr const char* HelpClosing =
     "\n"
-    "Exit status: 0 on success, 2 for a bad option, date, place, zone or settings path (with\n"
-    "a one-line message on standard error).\n";
+    "Exit status: 0 on success, 2 for a bad option, date, place, zone or settings path, 1\n"
+    "when the output or a picture cannot be written (each with a one-line message on\n"
+    "standard error). A settings file that exists but cannot be read gives a warning and\n"
+    "the default settings.\n";
 
 } // namespace
 
@@ -181,8 +184,8 @@ std::vector<CliOption> ReportCliOptions(ReportOptions& options) {
          "its rules)",
          [&options](const std::string& value, std::string& error) {
              if (!IsZoneName(value)) {
-                 error = "--tz needs a zone of the tz database such as Europe/Berlin, not '" +
-                         value + "'";
+                 error = "--tz needs a zone of the tz database such as Europe/Berlin, not " +
+                         Quoted(value);
                  return false;
              }
              options.Zone = value;
@@ -216,7 +219,7 @@ bool ParseLocalDateTime(const std::string& text, std::tm& local, std::string& er
                        month <= 12 && day >= 1 && day <= DaysInMonth(year, month) && hour <= 23 &&
                        minute <= 59 && second <= 59;
     if (!valid) {
-        error = "--at needs a date and time \"YYYY-MM-DD HH:MM:SS\", not '" + text + "'";
+        error = "--at needs a date and time \"YYYY-MM-DD HH:MM:SS\", not " + Quoted(text);
         return false;
     }
     local = std::tm{};
@@ -238,8 +241,8 @@ bool ParseCommandLine(int argc, const char* const* argv, const std::vector<CliOp
         const std::string name = argument.substr(0, equals);
         const CliOption* option = FindOption(options, name);
         if (option == nullptr) {
-            error = (argument.rfind("-", 0) == 0 ? "unknown option '" : "unexpected argument '") +
-                    argument + "' (see --help)";
+            error = (argument.rfind("-", 0) == 0 ? "unknown option " : "unexpected argument ") +
+                    Quoted(argument) + " (see --help)";
             return false;
         }
         std::string value;

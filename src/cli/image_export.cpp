@@ -1,7 +1,11 @@
 #include "cli/image_export.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 
+#include "cli/quoted_argument.h"
+#include "platform/file_replacement.h"
 #include "platform/image_file.h"
 #include "timekeeping/clock_hands.h"
 #include "window/drawing_objects.h"
@@ -35,7 +39,7 @@ bool ReadSize(const std::string& value, ImageOptions& options, std::string& erro
         !ReadNumber(value.substr(0, cross), 1, MaxPictureSide, options.PageWidth) ||
         !ReadNumber(value.substr(cross + 1), 1, MaxPictureSide, options.PageHeight)) {
         error = "--size needs WIDTHxHEIGHT in pixels, each 1 to " + std::to_string(MaxPictureSide) +
-                ", not '" + value + "'";
+                ", not " + Quoted(value);
         return false;
     }
     return true;
@@ -46,7 +50,7 @@ bool ReadFactor(const char* name, const std::string& value, int last, int& numbe
                 std::string& error) {
     if (!ReadNumber(value, 1, last, number)) {
         error = std::string(name) + " needs a whole number from 1 to " + std::to_string(last) +
-                ", not '" + value + "'";
+                ", not " + Quoted(value);
         return false;
     }
     return true;
@@ -78,20 +82,28 @@ bool SaveClientArea(const std::string& path, Picture picture, const PictureGrid&
     objects.SkyLevel = FullSkyLevel;
     CreateDrawingObjects(settings, objects);
     const RECT client{0, 0, grid.TileWidth, grid.TileHeight};
-    const bool saved = SavePaintingsAsPng(path.c_str(), grid, [&](HDC context, int tile) {
-        if (picture == Picture::PhaseSheet) {
-            ephemeris.OrbitPosition = tile * PhaseStep;
-        }
-        WindowState state{}; // nothing drawn yet: the whole client area is painted
-        PaintClientArea(context, client, picture != Picture::Page, settings, session.Location,
-                        SeesSouthernMoon(session.Desktop, session.Location), clock, ephemeris,
-                        session.Texts, objects, state);
-    });
+    std::string png;
+    const bool painted = EncodePaintingsAsPng(
+        grid,
+        [&](HDC context, int tile) {
+            if (picture == Picture::PhaseSheet) {
+                ephemeris.OrbitPosition = tile * PhaseStep;
+            }
+            WindowState state{}; // nothing drawn yet: the whole client area is painted
+            PaintClientArea(context, client, picture != Picture::Page, settings, session.Location,
+                            SeesSouthernMoon(session.Desktop, session.Location), clock, ephemeris,
+                            session.Texts, objects, state);
+        },
+        png);
     DeleteDrawingObjects(nullptr, objects);
-    if (!saved) {
-        std::fprintf(messages, "tidewell-info: cannot write %s\n", path.c_str());
+    // The file appears whole or not at all: written beside it and renamed over it.
+    if (!painted || !WriteWholeFile(path, png)) {
+        const char* reason = painted ? std::strerror(errno) : "the picture could not be made";
+        std::fprintf(messages, "tidewell-info: cannot write %s: %s\n", Quoted(path).c_str(),
+                     reason);
+        return false;
     }
-    return saved;
+    return true;
 }
 
 } // namespace

@@ -35,6 +35,7 @@ bool CheckImageOptions(const ImageOptions& images, const ReportOptions& report, 
 bool WantsImages(const ImageOptions& images);
 
 // Paints and saves every picture asked for from the session's records (as the start-up
-// sequence left them). A picture that cannot be written is named on messages; returns
+// sequence left them). A picture that cannot be written is named on messages with the reason
+// and leaves no file behind (each is written beside its place and renamed into it); returns
 // whether all were written.
 bool ExportImages(const ImageOptions& images, const SkySession& session, std::FILE* messages);

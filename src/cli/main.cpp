@@ -9,8 +9,10 @@
 #include "cli/cli_options.h"
 #include "cli/csv_report.h"
 #include "cli/image_export.h"
+#include "cli/output_errors.h"
 #include "cli/report_days.h"
 #include "cli/settings_path.h"
+#include "cli/settings_warning.h"
 #include "cli/sky_session.h"
 #include "cli/text_report.h"
 #include "platform/clock_source.h"
@@ -18,9 +20,6 @@
 #include "settings/settings_file.h"
 
 namespace {
-
-// The exit status when the output cannot be written.
-constexpr int OutputFailureStatus = 1;
 
 // Local noon of a moment's date, where the almanac takes the Moon's illuminated part; the
 // moment itself when noon cannot be represented.
@@ -43,6 +42,7 @@ int Fail(const std::string& message) {
 } // namespace
 
 int main(int argc, char** argv) {
+    OccupyClosedStandardStreams();
     ReportOptions report;
     ImageOptions images;
     std::vector<CliOption> options = ReportCliOptions(report);
@@ -54,17 +54,19 @@ int main(int argc, char** argv) {
         return Fail(error);
     }
     if (report.Help) {
-        std::fputs(CommandLineHelp(options).c_str(), stdout);
-        return 0;
+        const bool written = std::fputs(CommandLineHelp(options).c_str(), stdout) >= 0;
+        return FinishOutput(written, stdout, stderr) ? 0 : OutputFailureStatus;
     }
     if (report.Version) {
-        std::printf("tidewell-info %d.%d\n", ProgramVersionMajor, ProgramVersionMinor);
-        return 0;
+        const bool written =
+            std::printf("tidewell-info %d.%d\n", ProgramVersionMajor, ProgramVersionMinor) >= 0;
+        return FinishOutput(written, stdout, stderr) ? 0 : OutputFailureStatus;
     }
     std::string iniPath;
     if (!ResolveSettingsPath(report.IniPath, iniPath, error)) {
         return Fail(error);
     }
+    WarnAboutUnusableSettingsFile(iniPath, stderr);
     // The zone first: --at is a time on its clock.
     if (!report.Zone.empty()) {
         UseZone(report.Zone);
@@ -86,8 +88,11 @@ int main(int argc, char** argv) {
                              : WriteAlmanac(NoonOfTheDate(moment), report.Days, session, stdout);
     } else {
         RunStartupSequence(iniPath.c_str(), report, session);
-        written = WantsImages(images) ? ExportImages(images, session, stderr)
-                                      : WriteTextReport(session, stdout);
+        if (WantsImages(images)) {
+            // Each picture that cannot be written was named with its reason.
+            return ExportImages(images, session, stderr) ? 0 : OutputFailureStatus;
+        }
+        written = WriteTextReport(session, stdout);
     }
-    return written ? 0 : OutputFailureStatus;
+    return FinishOutput(written, stdout, stderr) ? 0 : OutputFailureStatus;
 }

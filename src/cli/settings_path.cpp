@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cli/quoted_argument.h"
 #include "settings/ini_path.h"
 
 namespace {
@@ -15,21 +16,21 @@ bool CheckReadable(const std::string& path, std::string& error) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) {
         error = errno == ENOENT
-                    ? "settings file '" + path + "' does not exist"
-                    : "cannot read settings file '" + path + "': " + std::strerror(errno);
+                    ? "settings file " + Quoted(path) + " does not exist"
+                    : "cannot read settings file " + Quoted(path) + ": " + std::strerror(errno);
         return false;
     }
     if (S_ISDIR(status.st_mode)) {
-        error = "cannot read settings file '" + path + "': it is a directory";
+        error = "cannot read settings file " + Quoted(path) + ": it is a directory";
         return false;
     }
     if (!S_ISREG(status.st_mode)) {
-        error = "cannot read settings file '" + path + "': it is not a regular file";
+        error = "cannot read settings file " + Quoted(path) + ": it is not a regular file";
         return false;
     }
     const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) {
-        error = "cannot read settings file '" + path + "': " + std::strerror(errno);
+        error = "cannot read settings file " + Quoted(path) + ": " + std::strerror(errno);
         return false;
     }
     close(descriptor);

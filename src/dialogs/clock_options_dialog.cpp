@@ -1,8 +1,11 @@
 #include "dialogs/clock_options_dialog.h"
 
+#include <iterator>
+
 #include "dialogs/dialog_controls.h"
 #include "dialogs/option_dialog.h"
 #include "resources/clock_template.h"
+#include "settings/hand_sizes.h"
 #include "settings/option_lists.h"
 #include "window/drawing_objects.h"
 #include "window/heartbeat.h"
@@ -45,24 +48,10 @@ constexpr CheckBinding kMarkers[] = {
     {AllMarkRadio, &Settings::ClkAllMark},
 };
 
-// A hand size in pixels: the values accepted, and the one stored in place of any other
-// (the key's default; for the hour hand's length it lies outside the accepted range).
-struct HandSize {
-    int Id;
-    int16_t Settings::*Pixels;
-    int16_t Lowest;
-    int16_t Highest;
-    int16_t Replacement;
-};
-
-constexpr HandSize kHandSizes[] = {
-    {HourWidthEdit, &Settings::HourWidth, 0, 8, 1},
-    {HourLengthEdit, &Settings::HourLength, 3, 9, 10},
-    {HourBackEdit, &Settings::HourBack, 0, 8, 2},
-    {MinuteWidthEdit, &Settings::MinWidth, 0, 8, 1},
-    {MinuteLengthEdit, &Settings::MinLength, 10, 17, 16},
-    {MinuteBackEdit, &Settings::MinBack, 0, 8, 2},
-};
+// The edits of the hand sizes, in the order of HandSizeRanges.
+constexpr int kHandSizeEdits[] = {HourWidthEdit,   HourLengthEdit,   HourBackEdit,
+                                  MinuteWidthEdit, MinuteLengthEdit, MinuteBackEdit};
+static_assert(std::size(kHandSizeEdits) == std::size(HandSizeRanges));
 
 // The controls that only mean something when a clock is shown, apart from the two marker
 // colour lists, which also need markers.
@@ -91,8 +80,9 @@ void ShowClockOptions(HWND dialog, Settings& settings) {
     ShowLists(dialog, settings, kHandColorLists);
     ShowLists(dialog, settings, kMarkAndFaceColorLists);
     ShowChecks(dialog, settings, kHandStyle);
-    for (const HandSize& size : kHandSizes) {
-        ShowInteger(dialog, size.Id, settings.*size.Pixels);
+    for (std::size_t index = 0; index < std::size(HandSizeRanges); ++index) {
+        LimitEditLength(dialog, kHandSizeEdits[index], NumberTextCapacity - 1); // read at most
+        ShowInteger(dialog, kHandSizeEdits[index], settings.*HandSizeRanges[index].Pixels);
     }
     ShowChecks(dialog, settings, kMarkers);
     if (settings.ClkNoMark != 0) {
@@ -121,10 +111,10 @@ void ReadClockOptions(HWND dialog, Settings& settings) {
     ReadChecks(dialog, kClockSelection, settings);
     ReadLists(dialog, kHandColorLists, settings);
     ReadChecks(dialog, kHandStyle, settings);
-    for (const HandSize& size : kHandSizes) {
-        const int16_t pixels = ReadInteger(dialog, size.Id);
-        const bool accepted = pixels >= size.Lowest && pixels <= size.Highest;
-        settings.*size.Pixels = accepted ? pixels : size.Replacement;
+    for (std::size_t index = 0; index < std::size(HandSizeRanges); ++index) {
+        const HandSizeRange& range = HandSizeRanges[index];
+        settings.*range.Pixels =
+            AcceptedHandSize(range, ReadInteger(dialog, kHandSizeEdits[index]));
     }
     ReadChecks(dialog, kMarkers, settings);
     ReadLists(dialog, kMarkAndFaceColorLists, settings);

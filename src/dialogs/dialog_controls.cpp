@@ -1,11 +1,10 @@
 #include "dialogs/dialog_controls.h"
 
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "platform/dialog.h"
+#include "platform/message_box.h"
 #include "settings/number_text.h"
 
 namespace {
@@ -49,6 +48,28 @@ void ReadText(HWND dialog, int id, std::span<char> field) {
     SendDlgItemMessage(dialog, id, WM_GETTEXT, field.size(), BufferParameter(field.data()));
 }
 
+void ShowTextField(HWND dialog, int id, std::span<const char> field) {
+    LimitEditLength(dialog, id, static_cast<int>(field.size()) - 1);
+    ShowText(dialog, id, field.data());
+}
+
+void LimitEditLength(HWND dialog, int id, int characters) {
+    SendDlgItemMessage(dialog, id, EM_LIMITTEXT, static_cast<WPARAM>(characters), 0);
+}
+
+std::string ReadEditText(HWND dialog, int id) {
+    char text[256] = {};
+    ReadText(dialog, id, text);
+    return text;
+}
+
+void RefuseField(HWND dialog, int id, const std::string& message) {
+    MessageBeep(MB_ICONEXCLAMATION);
+    MessageBox(dialog, message.c_str(), "Tidewell", MB_OK | MB_ICONEXCLAMATION);
+    SetFocus(GetDlgItem(dialog, id));
+    SendDlgItemMessage(dialog, id, EM_SETSEL, 0, -1);
+}
+
 void ShowInteger(HWND dialog, int id, int16_t value) {
     ShowText(dialog, id, std::to_string(value).c_str());
 }
@@ -59,34 +80,6 @@ void ShowReal(HWND dialog, int id, double value) {
 
 int16_t ReadInteger(HWND dialog, int id) {
     return ParseIntegerText(ReadNumberText(dialog, id).c_str());
-}
-
-double ReadReal(HWND dialog, int id) {
-    return ParseRealText(ReadNumberText(dialog, id).c_str());
-}
-
-void ShowNumbers(HWND dialog, const Settings& settings,
-                 std::span<const NumberBinding<int16_t>> integers,
-                 std::span<const NumberBinding<double>> reals) {
-    for (const NumberBinding<int16_t>& field : integers) {
-        ShowInteger(dialog, field.Id, settings.*field.Value);
-    }
-    for (const NumberBinding<double>& field : reals) {
-        ShowReal(dialog, field.Id, settings.*field.Value);
-    }
-}
-
-void ReadNumbers(HWND dialog, std::span<const NumberBinding<int16_t>> integers,
-                 std::span<const NumberBinding<double>> reals, Settings& settings) {
-    for (const NumberBinding<int16_t>& field : integers) {
-        const int value = ReadInteger(dialog, field.Id);
-        // The absolute value of -32768 wraps back to itself, as the 16-bit field holds it.
-        settings.*field.Value = static_cast<int16_t>(field.SignDropped ? std::abs(value) : value);
-    }
-    for (const NumberBinding<double>& field : reals) {
-        const double value = ReadReal(dialog, field.Id);
-        settings.*field.Value = field.SignDropped ? std::abs(value) : value;
-    }
 }
 
 int16_t ReadCheck(HWND dialog, int id) {

@@ -1,10 +1,11 @@
 // Moving settings in and out of a dialog's controls: texts and numbers in edits, flags in
 // check boxes and radio buttons, and list indexes with their display names in drop-down
-// lists of option names.
+// lists of option names; and telling the user about a field that cannot be taken.
 #pragma once
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "platform/handles.h"
 #include "settings/settings.h"
@@ -37,15 +38,17 @@ struct ListBinding {
     SettingsText Name;
 };
 
-// An edit holding a number setting; with SignDropped the absolute value is stored.
-template <typename Number> struct NumberBinding {
-    int Id;
-    Number Settings::*Value;
-    bool SignDropped;
-};
-
 // Puts text into the edit id.
 void ShowText(HWND dialog, int id, const char* text);
+// Puts the text field into the edit id, and lets the user type no more than it keeps.
+void ShowTextField(HWND dialog, int id, std::span<const char> field);
+// Lets the user type at most characters into the edit id.
+void LimitEditLength(HWND dialog, int id, int characters);
+// The whole text of the edit id (at most 255 characters).
+std::string ReadEditText(HWND dialog, int id);
+// Tells the user what is wrong with the field id (a message box over the dialog) and puts the
+// focus on it with its text selected, ready to be typed over.
+void RefuseField(HWND dialog, int id, const std::string& message);
 // Reads the edit id into field, cut to the field's capacity less its terminating NUL.
 void ReadText(HWND dialog, int id, std::span<char> field);
 
@@ -54,16 +57,8 @@ void ShowInteger(HWND dialog, int id, int16_t value);
 // Puts value into the edit id the way the settings file writes reals (printf "%.5g").
 void ShowReal(HWND dialog, int id, double value);
 // Reads at most the first 9 characters of the edit id as a number, like atol (held as a
-// signed 16-bit value) or atof; text that is not a number gives 0.
+// signed 16-bit value); text that is not a number gives 0.
 int16_t ReadInteger(HWND dialog, int id);
-double ReadReal(HWND dialog, int id);
-
-// The edits' numbers shown from, and read into, their settings.
-void ShowNumbers(HWND dialog, const Settings& settings,
-                 std::span<const NumberBinding<int16_t>> integers,
-                 std::span<const NumberBinding<double>> reals);
-void ReadNumbers(HWND dialog, std::span<const NumberBinding<int16_t>> integers,
-                 std::span<const NumberBinding<double>> reals, Settings& settings);
 
 // The state of the check box or radio button id: 1 when set, else 0.
 int16_t ReadCheck(HWND dialog, int id);

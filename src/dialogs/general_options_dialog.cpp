@@ -74,7 +74,7 @@ void ShowZoneOfMode(HWND dialog, const Settings& settings, int16_t mode) {
 }
 
 void ShowGeneralOptions(HWND dialog, Settings& settings) {
-    ShowText(dialog, IconTitleEdit, settings.IconTitle);
+    ShowTextField(dialog, IconTitleEdit, settings.IconTitle);
     ShowLists(dialog, settings, kZoneList);
     ShowLists(dialog, settings, kLists);
     ShowChecks(dialog, settings, kChecks);

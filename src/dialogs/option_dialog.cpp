@@ -20,6 +20,9 @@ Binding& Bound() {
 }
 
 void Confirm(HWND dialog, Application& app, const OptionDialog& description) {
+    if (description.Check != nullptr && !description.Check(dialog)) {
+        return;
+    }
     description.Read(dialog, app.UserSettings);
     if (app.UserSettings.SaveIconPos != 0) {
         RecordIconPosition(app.Window.MainWindow, app.UserSettings);

@@ -5,10 +5,12 @@
 
 #include "dialogs/general_options_dialog.h"
 #include "platform/message_box.h"
+#include "platform/private_profile.h"
 #include "platform/sound.h"
 #include "settings/first_run_defaults.h"
 #include "settings/observer_location.h"
 #include "settings/settings_file.h"
+#include "settings/settings_file_problem.h"
 #include "timekeeping/zone_and_summer_time.h"
 #include "window/drawing_objects.h"
 #include "window/main_window.h"
@@ -18,6 +20,7 @@ namespace {
 constexpr const char* kWelcomeCaption = "Welcome to Tidewell!";
 constexpr const char* kWelcomeSound = "WELCOME.WAV";
 constexpr const char* kUpgradeCaption = "Tidewell";
+constexpr const char* kProblemCaption = "Tidewell";
 constexpr const char* kUpgradeSound = "CONGRATS.WAV";
 constexpr const char* kUpgradeText =
     "Congratulations!\r\rThis is an upgraded version of Tidewell!\r\rPlease check your entries "
@@ -79,6 +82,22 @@ void AskForSettings(Application& app) {
     ReadSettings(app);
 }
 
+// A file that exists but cannot be read or written is named in one message saying what is
+// wrong; the program starts with what can be read (the defaults when nothing) and greets no
+// one, since no choice made now could be kept. Returns whether it was so.
+bool ToldTheFileCannotBeUsed(Application& app) {
+    const std::string& iniPath = app.Window.IniPath;
+    const int readError = ProfileFileError(iniPath.c_str(), false);
+    const int writeError = readError != 0 ? 0 : ProfileFileError(iniPath.c_str(), true);
+    if (readError == 0 && writeError == 0) {
+        return false;
+    }
+    MessageBox(nullptr, SettingsFileProblemText(iniPath, readError, writeError).c_str(),
+               kProblemCaption, MB_OK | MB_ICONEXCLAMATION);
+    ReadSettings(app);
+    return true;
+}
+
 } // namespace
 
 void RunStartupSettings(Application& app) {
@@ -87,6 +106,9 @@ void RunStartupSettings(Application& app) {
         // The main window does not exist yet, so the box has no owner.
         Greet(app.Window.MainWindow, kWelcomeSound, WelcomeText(iniPath), kWelcomeCaption);
         AskForSettings(app);
+        return;
+    }
+    if (ToldTheFileCannotBeUsed(app)) {
         return;
     }
     ReadSettings(app);

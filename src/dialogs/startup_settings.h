@@ -8,6 +8,9 @@
 // with the file's full path; when the file was written by an older version, or by one that
 // recorded none, the user is congratulated on the upgrade. Either way the main window is
 // created and the general options dialog runs over it, so that confirming it creates or
-// rewrites the file, which is then read back. Afterwards Settings is what the file holds
-// (or the defaults), and the icon title is expanded for it.
+// rewrites the file, which is then read back. A file that exists but cannot be read or
+// written (a directory, no permission, too large) is named instead in one message saying
+// what is wrong and that settings will not be kept this session, with no greeting.
+// Afterwards Settings is what the file holds (or the defaults), and the icon title is
+// expanded for it.
 void RunStartupSettings(Application& app);

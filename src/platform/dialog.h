@@ -54,6 +54,10 @@ bool EnableWindow(HWND control, bool enable);
 // Whether the control is enabled; false for a handle that is no control.
 bool IsWindowEnabled(HWND control);
 
+// Gives the keyboard focus to the control (shown once its dialog is active). Returns the
+// control, or null for a handle that is no control.
+HWND SetFocus(HWND control);
+
 // Sends message to the control of the dialog with that id and returns the control's answer;
 // 0 when there is no such control or the control does not know the message.
 LRESULT SendDlgItemMessage(HWND dialog, int id, unsigned message, WPARAM wParam, LPARAM lParam);
@@ -65,6 +69,14 @@ inline constexpr unsigned WM_SETTEXT = 0x000C;
 // characters and a NUL; returns the number of characters copied (0 and nothing written when
 // wParam is 0).
 inline constexpr unsigned WM_GETTEXT = 0x000D;
+
+// Edit messages.
+// wParam = the most characters the user can type (0: as many as the edit takes); text already
+// there that is longer is cut. Returns 0.
+inline constexpr unsigned EM_LIMITTEXT = 0x00C5;
+// wParam = the first character, lParam = the end (-1: the end of the text): selects those
+// characters, so that what the user types next replaces them. Returns 0.
+inline constexpr unsigned EM_SETSEL = 0x00B1;
 
 // Check box and radio button messages; states are BST_UNCHECKED or BST_CHECKED. Setting a
 // radio button leaves the others of its group as they are (only the user's click clears

@@ -1,4 +1,4 @@
-// Pictures painted without a window and saved as PNG files: each tile is painted into an
+// Pictures painted without a window and made into PNG files: each tile is painted into an
 // image of its own through a paint context, the tiles are laid out in a grid and the result
 // is enlarged without smoothing. When the program has no desktop application yet, one is
 // made for the call, on the headless offscreen platform unless QT_QPA_PLATFORM names
@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/handles.h"
 
@@ -28,7 +29,8 @@ inline constexpr int MaxPictureScale = 32;
 inline constexpr int MaxDevicePixelRatio = 4;
 
 // Paints every tile (paint gets a context on a transparent TileWidth x TileHeight image and
-// the tile's number from 0) and saves the grid at path as PNG. False when the grid is empty
-// or the picture would be wider or taller than MaxPictureSide, or the file cannot be written.
-bool SavePaintingsAsPng(const char* path, const PictureGrid& grid,
-                        const std::function<void(HDC context, int tile)>& paint);
+// the tile's number from 0) and puts the grid into png as the bytes of a PNG file. False when
+// the grid is empty or the picture would be wider or taller than MaxPictureSide.
+bool EncodePaintingsAsPng(const PictureGrid& grid,
+                          const std::function<void(HDC context, int tile)>& paint,
+                          std::string& png);

@@ -1,7 +1,10 @@
 // Private profile files on POSIX: GetPrivateProfileInt, GetPrivateProfileString,
-// WritePrivateProfileString and WritePrivateProfileStrings. Every call reads the whole file;
-// a write builds the new contents in memory and renames a temporary file over the old one.
+// WritePrivateProfileString and WritePrivateProfileStrings, and the section read once for
+// many lookups. Every call reads the whole file once; a write builds the new contents in
+// memory and replaces the file with them (platform/file_replacement.h).
 #include "platform/private_profile.h"
+
+#include "platform/file_replacement.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -103,63 +106,42 @@ std::string_view SectionBytes(std::string_view bytes, const SectionPlace& place)
     return bytes.substr(place.Begin, place.End - place.Begin);
 }
 
-// Where a key stands in the bytes of its section (header line first), as offsets into them.
-struct KeyPlace {
-    bool Found = false;
-    std::size_t LineBegin = 0; // key line: its first byte
-    std::size_t TextEnd = 0;   // key line: where its line ending starts
-    std::string_view Value;    // key's value, blanks trimmed
-    std::size_t InsertAt = 0;  // just after the section's last non-blank line
-};
-
-// Finds the first line of key in a section's bytes.
-KeyPlace FindKeyInSection(std::string_view sectionBytes, std::string_view key) {
-    KeyPlace place;
-    place.InsertAt = LineAt(sectionBytes, 0).Next;
-    for (std::size_t begin = place.InsertAt; begin < sectionBytes.size();) {
-        const ProfileLine line = LineAt(sectionBytes, begin);
-        if (!line.Text.empty()) {
-            place.InsertAt = line.Next;
-            const std::size_t equals = line.Text.find('=');
-            if (equals != std::string_view::npos &&
-                EqualIgnoringCase(Trim(line.Text.substr(0, equals)), key)) {
-                place.Found = true;
-                place.LineBegin = line.Begin;
-                place.TextEnd = line.TextEnd;
-                place.Value = Trim(line.Text.substr(equals + 1));
-                return place;
-            }
-        }
-        begin = line.Next;
-    }
-    return place;
-}
-
-enum class FileState { Missing, Usable, Unusable };
-
 struct ProfileFile {
-    FileState State = FileState::Unusable;
+    bool Exists = false;
+    int Error = 0; // why an existing file cannot be used, 0 when it can
     std::string Bytes;
     struct stat Status {};
 };
 
-bool ReadAll(int descriptor, std::string& bytes) {
+// Reads the whole descriptor; 0, or why not (EFBIG past the size limit).
+int ReadAll(int descriptor, std::string& bytes) {
     char chunk[65536];
     for (;;) {
         const ssize_t count = read(descriptor, chunk, sizeof chunk);
         if (count == 0) {
-            return true;
+            return 0;
         }
         if (count < 0 && errno != EINTR) {
-            return false;
+            return errno;
         }
         if (count > 0) {
             if (bytes.size() + static_cast<std::size_t>(count) > ProfileSizeLimit) {
-                return false;
+                return EFBIG;
             }
             bytes.append(chunk, static_cast<std::size_t>(count));
         }
     }
+}
+
+// Why a file of this status cannot be used as a profile; 0 when it can.
+int StatusError(const struct stat& status) {
+    if (S_ISDIR(status.st_mode)) {
+        return EISDIR;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return ENODEV;
+    }
+    return static_cast<std::size_t>(status.st_size) > ProfileSizeLimit ? EFBIG : 0;
 }
 
 // Reads the whole file. Opening never waits (a FIFO in its place would block an ordinary
@@ -168,38 +150,50 @@ ProfileFile ReadProfileFile(const char* path) {
     ProfileFile file;
     const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
-        if (errno == ENOENT) {
-            file.State = FileState::Missing;
-        }
+        file.Exists = errno != ENOENT;
+        file.Error = file.Exists ? errno : 0;
         return file;
     }
-    if (fstat(descriptor, &file.Status) == 0 && S_ISREG(file.Status.st_mode) &&
-        static_cast<std::size_t>(file.Status.st_size) <= ProfileSizeLimit &&
-        ReadAll(descriptor, file.Bytes)) {
-        file.State = FileState::Usable;
+    file.Exists = true;
+    file.Error = fstat(descriptor, &file.Status) != 0 ? errno : StatusError(file.Status);
+    if (file.Error == 0) {
+        file.Error = ReadAll(descriptor, file.Bytes);
     }
     close(descriptor);
+    if (file.Error != 0) {
+        file.Bytes.clear();
+    }
     return file;
 }
 
-// The key's value, or nothing when the file, the section or the key is missing or unusable.
-std::optional<std::string> ReadValue(const char* section, const char* key, const char* path) {
-    if (section == nullptr || key == nullptr || path == nullptr) {
-        return std::nullopt;
+std::string LowerAsciiText(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), LowerAscii);
+    return lower;
+}
+
+// Every key of a section's bytes (header line first) with the value of its first occurrence.
+std::unordered_map<std::string, std::string> SectionValues(std::string_view sectionBytes) {
+    std::unordered_map<std::string, std::string> values;
+    for (std::size_t begin = LineAt(sectionBytes, 0).Next; begin < sectionBytes.size();) {
+        const ProfileLine line = LineAt(sectionBytes, begin);
+        const std::size_t equals = line.Text.find('=');
+        if (equals != std::string_view::npos) {
+            values.try_emplace(LowerAsciiText(Trim(line.Text.substr(0, equals))),
+                               Trim(line.Text.substr(equals + 1)));
+        }
+        begin = line.Next;
     }
-    const ProfileFile file = ReadProfileFile(path);
-    if (file.State != FileState::Usable) {
-        return std::nullopt;
+    return values;
+}
+
+// The key's value in a section read, or null when it is missing.
+const std::string* FindValue(const ProfileSection& values, const char* key) {
+    if (key == nullptr) {
+        return nullptr;
     }
-    const SectionPlace sectionPlace = FindSection(file.Bytes, section);
-    if (!sectionPlace.Found) {
-        return std::nullopt;
-    }
-    const KeyPlace place = FindKeyInSection(SectionBytes(file.Bytes, sectionPlace), key);
-    if (!place.Found) {
-        return std::nullopt;
-    }
-    return std::string(place.Value);
+    const auto found = values.Values.find(LowerAsciiText(key));
+    return found == values.Values.end() ? nullptr : &found->second;
 }
 
 // The leading decimal number of text with its sign, 0 when there is none, saturated to int.
@@ -220,14 +214,16 @@ int LeadingInteger(std::string_view text) {
 }
 
 // Whether "[section]" and "key=value" lines read back as these same names and value. Names
-// are matched trimmed, so a name with blanks at either end would never be found again.
+// are matched trimmed, so a name with blanks at either end would never be found again. Only
+// LF ends a line, so a value may hold a CR, but not as its last byte (it would join the
+// line ending).
 bool ReadsBack(std::string_view section, std::string_view key, std::string_view value) {
     constexpr std::string_view LineBreaks = "\r\n";
     return section.find_first_of(LineBreaks) == std::string_view::npos &&
            section.find(']') == std::string_view::npos && Trim(section) == section &&
            key.find_first_of(LineBreaks) == std::string_view::npos && !key.empty() &&
            Trim(key) == key && key.front() != '[' && key.find('=') == std::string_view::npos &&
-           value.find_first_of(LineBreaks) == std::string_view::npos;
+           value.find('\n') == std::string_view::npos && !value.ends_with('\r');
 }
 
 // The line ending the file uses (that of its first line), CRLF for a file without one.
@@ -239,23 +235,59 @@ std::string_view LineEndingOf(std::string_view bytes) {
     return "\r\n";
 }
 
-// Sets key to value in the bytes of its section (header line first): replaces the line of the
-// key's first occurrence, or inserts "key=value" after the section's last non-blank line.
-void SetKeyInSection(std::string& sectionBytes, std::string_view key, std::string_view value,
-                     std::string_view ending) {
-    const std::string keyLine = std::string(key) + "=" + std::string(value);
-    const KeyPlace place = FindKeyInSection(sectionBytes, key);
-    if (place.Found) {
-        sectionBytes.replace(place.LineBegin, place.TextEnd - place.LineBegin, keyLine);
-        return;
+// A section's lines, its header line first, for setting keys in it: each key set replaces the
+// line of the key's first occurrence, or inserts "key=value" after the section's last
+// non-blank line. The key lines are found once, so that setting many keys costs one pass.
+class SectionLines {
+  public:
+    explicit SectionLines(std::string_view sectionBytes) {
+        for (std::size_t begin = 0; begin < sectionBytes.size();) {
+            const ProfileLine line = LineAt(sectionBytes, begin);
+            const std::size_t index = texts_.size();
+            texts_.emplace_back(sectionBytes.substr(begin, line.TextEnd - begin));
+            endings_.emplace_back(sectionBytes.substr(line.TextEnd, line.Next - line.TextEnd));
+            if (index > 0 && !line.Text.empty()) {
+                insertAt_ = index + 1;
+                const std::size_t equals = line.Text.find('=');
+                if (equals != std::string_view::npos) {
+                    keyLines_.try_emplace(LowerAsciiText(Trim(line.Text.substr(0, equals))), index);
+                }
+            }
+            begin = line.Next;
+        }
     }
-    std::string inserted;
-    if (sectionBytes[place.InsertAt - 1] != '\n') { // the section ends the file unterminated
-        inserted.append(ending);
+
+    // A key inserted goes after every key line, so the lines found keep their places.
+    void Set(std::string_view key, std::string_view value, std::string_view ending) {
+        std::string keyLine = std::string(key) + "=" + std::string(value);
+        const auto [found, inserted] = keyLines_.try_emplace(LowerAsciiText(key), insertAt_);
+        if (!inserted) {
+            texts_[found->second] = std::move(keyLine);
+            return;
+        }
+        if (endings_[insertAt_ - 1].empty()) { // the section ends the file unterminated
+            endings_[insertAt_ - 1] = ending;
+        }
+        texts_.insert(texts_.begin() + static_cast<std::ptrdiff_t>(insertAt_), std::move(keyLine));
+        endings_.insert(endings_.begin() + static_cast<std::ptrdiff_t>(insertAt_),
+                        std::string(ending));
+        ++insertAt_;
     }
-    inserted.append(keyLine).append(ending);
-    sectionBytes.insert(place.InsertAt, inserted);
-}
+
+    std::string Bytes() const {
+        std::string bytes;
+        for (std::size_t index = 0; index < texts_.size(); ++index) {
+            bytes.append(texts_[index]).append(endings_[index]);
+        }
+        return bytes;
+    }
+
+  private:
+    std::vector<std::string> texts_;   // each line without its ending
+    std::vector<std::string> endings_; // "\r\n", "\n", or "" for an unterminated last line
+    std::unordered_map<std::string, std::size_t> keyLines_; // lower-case key: its first line
+    std::size_t insertAt_ = 1; // the line after the section's last non-blank one
+};
 
 // Appends the header line of a new section to the file's bytes, a blank line apart from what
 // stands before it.
@@ -283,66 +315,22 @@ std::string WithKeysSet(std::string_view bytes, std::string_view section,
         AppendSectionHeader(result, section, ending);
         place = FindSection(result, section);
     }
-    std::string sectionBytes(SectionBytes(result, place));
+    SectionLines lines(SectionBytes(result, place));
     for (const ProfileEntry& entry : entries) {
-        SetKeyInSection(sectionBytes, entry.Key, entry.Value, ending);
+        lines.Set(entry.Key, entry.Value, ending);
     }
-    return result.replace(place.Begin, place.End - place.Begin, sectionBytes);
+    return result.replace(place.Begin, place.End - place.Begin, lines.Bytes());
 }
 
 // Windows refuses to write a read-only file. Here a file is read-only when it has no write
 // bit at all (root's access() would ignore that) or when access() denies us.
+// False with errno EACCES (or access()'s own error) when we may not.
 bool MayWrite(const char* path, const struct stat& status) {
-    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
-           faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) == 0;
-}
-
-// Creates a new file beside target, with a name no other file has; -1 on failure.
-int CreateTemporaryBeside(const std::string& target, std::string& name) {
-    constexpr int Attempts = 100;
-    for (int attempt = 0; attempt < Attempts; ++attempt) {
-        name = target + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(attempt);
-        const int descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor >= 0 || errno != EEXIST) {
-            return descriptor;
-        }
-    }
-    return -1;
-}
-
-bool WriteAll(int descriptor, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t count = write(descriptor, bytes.data(), bytes.size());
-        if (count < 0 && errno != EINTR) {
-            return false;
-        }
-        if (count > 0) {
-            bytes.remove_prefix(static_cast<std::size_t>(count));
-        }
-    }
-    return true;
-}
-
-// Replaces target by a file holding bytes, in one rename. A replaced file's permission bits
-// and, where we may give it away, its owner are kept; a new file gets 0666 less the umask.
-bool ReplaceFile(const std::string& target, std::string_view bytes, const struct stat* old) {
-    std::string temporaryName;
-    const int descriptor = CreateTemporaryBeside(target, temporaryName);
-    if (descriptor < 0) {
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        errno = EACCES;
         return false;
     }
-    bool written = WriteAll(descriptor, bytes);
-    if (old != nullptr) {
-        written = written && fchmod(descriptor, old->st_mode & 07777) == 0 &&
-                  (fchown(descriptor, old->st_uid, old->st_gid) == 0 || errno == EPERM);
-    }
-    written = written && fdatasync(descriptor) == 0;
-    written = close(descriptor) == 0 && written;
-    written = written && rename(temporaryName.c_str(), target.c_str()) == 0;
-    if (!written) {
-        unlink(temporaryName.c_str());
-    }
-    return written;
+    return faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) == 0;
 }
 
 // The file a path names, following symbolic links, so that a link stays a link.
@@ -358,23 +346,57 @@ std::optional<std::string> ResolvedPath(const char* path) {
 
 } // namespace
 
-int GetPrivateProfileInt(const char* section, const char* key, int defaultValue, const char* path) {
-    const std::optional<std::string> value = ReadValue(section, key, path);
-    return value ? LeadingInteger(*value) : defaultValue;
+ProfileSection ReadProfileSection(const char* section, const char* path) {
+    ProfileSection result;
+    if (section == nullptr || path == nullptr) {
+        return result;
+    }
+    const ProfileFile file = ReadProfileFile(path);
+    result.FileExists = file.Exists;
+    result.Error = file.Error;
+    const SectionPlace place = FindSection(file.Bytes, section);
+    if (place.Found) {
+        result.Values = SectionValues(SectionBytes(file.Bytes, place));
+    }
+    return result;
 }
 
-int GetPrivateProfileString(const char* section, const char* key, const char* defaultText,
-                            char* buffer, int bufferSize, const char* path) {
+int GetProfileSectionInt(const ProfileSection& values, const char* key, int defaultValue) {
+    const std::string* value = FindValue(values, key);
+    return value != nullptr ? LeadingInteger(*value) : defaultValue;
+}
+
+int GetProfileSectionString(const ProfileSection& values, const char* key, const char* defaultText,
+                            char* buffer, int bufferSize) {
     if (buffer == nullptr || bufferSize <= 0) {
         return 0;
     }
-    const std::optional<std::string> value = ReadValue(section, key, path);
-    std::string_view text = value ? std::string_view(*value)
-                                  : std::string_view(defaultText != nullptr ? defaultText : "");
+    const std::string* value = FindValue(values, key);
+    std::string_view text = value != nullptr
+                                ? std::string_view(*value)
+                                : std::string_view(defaultText != nullptr ? defaultText : "");
     text = text.substr(0, std::min(text.find('\0'), static_cast<std::size_t>(bufferSize - 1)));
     std::memcpy(buffer, text.data(), text.size());
     buffer[text.size()] = '\0';
     return static_cast<int>(text.size());
+}
+
+int ProfileFileError(const char* path, bool forWriting) {
+    const ProfileFile file = ReadProfileFile(path);
+    if (file.Error != 0 || !forWriting) {
+        return file.Error;
+    }
+    return !file.Exists || MayWrite(path, file.Status) ? 0 : errno;
+}
+
+int GetPrivateProfileInt(const char* section, const char* key, int defaultValue, const char* path) {
+    return GetProfileSectionInt(ReadProfileSection(section, path), key, defaultValue);
+}
+
+int GetPrivateProfileString(const char* section, const char* key, const char* defaultText,
+                            char* buffer, int bufferSize, const char* path) {
+    return GetProfileSectionString(ReadProfileSection(section, path), key, defaultText, buffer,
+                                   bufferSize);
 }
 
 int WritePrivateProfileString(const char* section, const char* key, const char* value,
@@ -386,6 +408,7 @@ int WritePrivateProfileString(const char* section, const char* key, const char* 
 int WritePrivateProfileStrings(const char* section, const ProfileEntry* entries, int count,
                                const char* path) {
     if (section == nullptr || entries == nullptr || path == nullptr) {
+        errno = EINVAL;
         return 0;
     }
     std::vector<ProfileEntry> accepted;
@@ -397,16 +420,25 @@ int WritePrivateProfileStrings(const char* section, const ProfileEntry* entries,
         }
     }
     if (accepted.empty()) {
+        errno = EINVAL;
         return 0;
     }
     const ProfileFile file = ReadProfileFile(path);
+    if (file.Error != 0) {
+        errno = file.Error;
+        return 0;
+    }
+    const std::string bytes = WithKeysSet(file.Bytes, section, accepted);
+    if (bytes.size() > ProfileSizeLimit) {
+        errno = EFBIG;
+        return 0;
+    }
     bool written = false;
-    if (file.State == FileState::Missing) {
-        written = ReplaceFile(path, WithKeysSet("", section, accepted), nullptr);
-    } else if (file.State == FileState::Usable && MayWrite(path, file.Status)) {
+    if (!file.Exists) {
+        written = ReplaceFileContents(path, bytes, nullptr);
+    } else if (MayWrite(path, file.Status)) {
         const std::optional<std::string> target = ResolvedPath(path);
-        written = target &&
-                  ReplaceFile(*target, WithKeysSet(file.Bytes, section, accepted), &file.Status);
+        written = target && ReplaceFileContents(*target, bytes, &file.Status);
     }
     return written ? static_cast<int>(accepted.size()) : 0;
 }

@@ -49,12 +49,20 @@ constexpr SettingKey ListIndex(const char* key, int16_t Settings::*field, const 
             .ListName = name};
 }
 
-constexpr SettingKey IntegerText(const char* key, int16_t Settings::*field, const char* fallback) {
-    return {.Key = key, .Kind = KeyKind::IntegerText, .Default = fallback, .Number = field};
+// Number texts; a value outside range (when given) is replaced by the default.
+constexpr SettingKey IntegerText(const char* key, int16_t Settings::*field, const char* fallback,
+                                 const ValueRange& range) {
+    return {.Key = key,
+            .Kind = KeyKind::IntegerText,
+            .Default = fallback,
+            .Number = field,
+            .Range = &range};
 }
 
-constexpr SettingKey RealText(const char* key, double Settings::*field, const char* fallback) {
-    return {.Key = key, .Kind = KeyKind::RealText, .Default = fallback, .Real = field};
+constexpr SettingKey RealText(const char* key, double Settings::*field, const char* fallback,
+                              const ValueRange* range) {
+    return {
+        .Key = key, .Kind = KeyKind::RealText, .Default = fallback, .Real = field, .Range = range};
 }
 
 constexpr SettingKey Text(const char* key, TextField field, const char* fallback) {
@@ -111,13 +119,14 @@ const SettingKey SettingKeys[SettingKeyCount] = {
     ListIndex("FaceColor", &Settings::FaceColor, "2", FaceColorList,
               FieldOf<&Settings::FaceColorName>),
     Text("LLCity", FieldOf<&Settings::LLCity>, "Ithaca, NY"),
-    IntegerText("LLLongDeg", &Settings::LLLongDeg, "76"),
-    RealText("LLLongMin", &Settings::LLLongMin, "29.4"),
-    IntegerText("LLLatDeg", &Settings::LLLatDeg, "42"),
-    RealText("LLLatMin", &Settings::LLLatMin, "26.4"),
-    RealText("LLAltitudeNum", &Settings::LLAltitudeNum, "814"),
-    IntegerText("LLEastOb", &Settings::LLEastOb, "0"),
-    IntegerText("LLWestOb", &Settings::LLWestOb, "0"),
+    IntegerText("LLLongDeg", &Settings::LLLongDeg, "76", LongitudeDegreesRange),
+    RealText("LLLongMin", &Settings::LLLongMin, "29.4", &MinutesRange),
+    IntegerText("LLLatDeg", &Settings::LLLatDeg, "42", LatitudeDegreesRange),
+    RealText("LLLatMin", &Settings::LLLatMin, "26.4", &MinutesRange),
+    // Its range depends on the unit, read later: checked once every key is read.
+    RealText("LLAltitudeNum", &Settings::LLAltitudeNum, "814", nullptr),
+    IntegerText("LLEastOb", &Settings::LLEastOb, "0", ObstructionSecondsRange),
+    IntegerText("LLWestOb", &Settings::LLWestOb, "0", ObstructionSecondsRange),
     ListIndex("LLLongHemiSel", &Settings::LLLongHemiSel, "0", LongHemiList,
               FieldOf<&Settings::LongHemiLetter>),
     ListIndex("LLLatHemiSel", &Settings::LLLatHemiSel, "0", LatHemiList,

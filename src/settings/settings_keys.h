@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "settings/location_ranges.h"
 #include "settings/settings.h"
 
 enum class KeyKind : uint8_t {
@@ -13,7 +14,8 @@ enum class KeyKind : uint8_t {
                  // as the program's own version part
     Integer,     // the profile's integer read (flags and list indexes too); held as int16_t
     IntegerText, // text of at most 9 characters read like atol; held as int16_t
-    RealText,    // text of at most 9 characters read like atof; written like printf %.5g
+    RealText,    // text of at most 9 characters read like atof (or the exponent form the
+                 // program writes, whole); written like printf %.5g
     Text,        // text cut to its field's capacity; written unchanged
 };
 
@@ -39,6 +41,7 @@ struct SettingKey {
     TextField Text{};                    // Text
     const OptionList* List = nullptr;    // Integer holding an index into this list, if any
     TextField ListName{};                // display name filled from List
+    const ValueRange* Range = nullptr;   // IntegerText, RealText: the values taken from a file
 };
 
 inline constexpr int SettingKeyCount = 58;

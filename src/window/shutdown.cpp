@@ -16,7 +16,7 @@ void ShutDown(Application& app) {
     const HWND window = app.Window.MainWindow;
     if (app.UserSettings.SaveIconPos != 0) {
         RecordIconPosition(window, app.UserSettings);
-        SaveSettings(app.UserSettings, app.Window.IniPath.c_str());
+        SaveSettingsWithWarning(app.UserSettings, app.Window.IniPath.c_str());
     }
     if (!IsIconic(window)) {
         SavePageRect(window, app.Window.IniPath.c_str());

@@ -162,7 +162,9 @@ TEST_F(TidewellInfoPictures, RefusesOptionsThatDoNotGoTogetherWithStatus2) {
 
 TEST_F(TidewellInfoPictures, AFileThatCannotBeWrittenIsNamedWithStatus1) {
     EXPECT_EQ(Run("--icon missing-folder/icon.png"), 1);
-    EXPECT_NE(Err.find("cannot write missing-folder/icon.png"), std::string::npos) << Err;
+    EXPECT_NE(Err.find("cannot write 'missing-folder/icon.png': No such file or directory"),
+              std::string::npos)
+        << Err;
 }
 
 } // namespace

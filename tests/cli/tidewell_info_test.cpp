@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +19,8 @@
 #include "platform/temporary_directory.h"
 
 extern char** environ;
+
+using namespace std::string_literals;
 
 namespace {
 
@@ -35,9 +39,16 @@ struct Finished {
     std::string Err;
 };
 
+// Where the program's output goes, and how large a file it may write.
+struct Surroundings {
+    const char* Output = nullptr; // a file for standard output instead of the test's own
+    bool OutputClosed = false;    // standard output closed
+    long FileSizeLimit = -1;      // bytes, or -1 for none (a larger write fails with EFBIG)
+};
+
 // Runs the program in directory with the computer's zone set to the TZ value zone.
 Finished RunProgram(const std::vector<std::string>& arguments, const std::string& directory,
-                    const std::string& zone = EasternZone) {
+                    const std::string& zone = EasternZone, const Surroundings& surroundings = {}) {
     const std::string zoneVariable = "TZ=" + zone;
     const std::string program = ProgramPath();
     const std::string outPath = directory + "/.stdout";
@@ -58,11 +69,21 @@ Finished RunProgram(const std::vector<std::string>& arguments, const std::string
 
     const pid_t child = fork();
     if (child == 0) {
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const char* output = surroundings.Output != nullptr ? surroundings.Output : outPath.c_str();
+        const int out = open(output, O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (out < 0 || err < 0 || chdir(directory.c_str()) != 0 || dup2(out, 1) < 0 ||
             dup2(err, 2) < 0) {
             _exit(127);
+        }
+        if (surroundings.OutputClosed) {
+            close(1);
+        }
+        if (surroundings.FileSizeLimit >= 0) {
+            const rlimit limit{static_cast<rlim_t>(surroundings.FileSizeLimit),
+                               static_cast<rlim_t>(surroundings.FileSizeLimit)};
+            signal(SIGXFSZ, SIG_IGN); // stays ignored in the program: writes fail with EFBIG
+            setrlimit(RLIMIT_FSIZE, &limit);
         }
         execve(program.c_str(), argv.data(), envp.data());
         _exit(127);
@@ -458,4 +479,84 @@ TEST_F(TidewellInfo, HelpExplainsTheOptionsAndColumns) {
     const Finished version = RunProgram({"--version"}, Here.Path);
     EXPECT_EQ(version.Status, 0);
     EXPECT_EQ(version.Out, "tidewell-info 1.0\n");
+}
+
+TEST_F(TidewellInfo, OutputThatCannotBeWrittenIsToldWithStatus1) {
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Arguments;
+        Surroundings Where;
+        const char* Reason;
+    };
+    const Case cases[] = {
+        {"page on a full disk", {}, {.Output = "/dev/full"}, "No space left on device"},
+        {"CSV on a full disk",
+         {"--csv", "--days", "3"},
+         {.Output = "/dev/full"},
+         "No space left on device"},
+        {"help on a full disk", {"--help"}, {.Output = "/dev/full"}, "No space left on device"},
+        {"closed output", {}, {.OutputClosed = true}, "Bad file descriptor"},
+    };
+    for (const Case& c : cases) {
+        const Finished run = RunProgram(c.Arguments, Here.Path, EasternZone, c.Where);
+        EXPECT_EQ(run.Status, 1) << c.Name;
+        EXPECT_EQ(run.Err, "tidewell-info: cannot write output: "s + c.Reason + "\n") << c.Name;
+    }
+}
+
+TEST_F(TidewellInfo, PicturesThatCannotBeWrittenLeaveNoFileBehind) {
+    WriteFileBytes(Here.File("old.png"), "the old picture");
+    struct Case {
+        std::vector<std::string> Arguments;
+        long FileSizeLimit;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {{"--icon", "/dev/full"}, -1, "cannot write '/dev/full': No space left on device"},
+        {{"--page", "page.png"}, 1000, "cannot write 'page.png': File too large"},
+        {{"--page", "old.png"}, 1000, "cannot write 'old.png': File too large"},
+        {{"--phases", "folder-missing/p.png"},
+         -1,
+         "cannot write 'folder-missing/p.png': No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        const Finished run =
+            RunProgram(c.Arguments, Here.Path, EasternZone, {.FileSizeLimit = c.FileSizeLimit});
+        EXPECT_EQ(run.Status, 1) << c.Message;
+        EXPECT_NE(run.Err.find(c.Message), std::string::npos) << run.Err;
+        EXPECT_EQ(FilesIn(Here.Path), std::vector<std::string>{"old.png"}) << c.Message;
+    }
+    EXPECT_EQ(ReadFileBytes(Here.File("old.png")), "the old picture");
+}
+
+TEST_F(TidewellInfo, ASettingsFileThatCannotBeReadIsNamedInAWarning) {
+    std::filesystem::create_directory(Here.File("TIDEWELL.INI"));
+    const Finished run = RunProgram({}, Here.Path);
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_FALSE(run.Out.empty());
+    EXPECT_EQ(run.Err, "tidewell-info: warning: cannot read settings file '" +
+                           Here.File("TIDEWELL.INI") +
+                           "': it is a directory; using the default settings\n");
+}
+
+TEST_F(TidewellInfo, ArgumentsInMessagesAreEscapedAndCut) {
+    struct Case {
+        std::string Argument;
+        std::string Shown;
+    };
+    const Case cases[] = {
+        {"2024-06-21\n\x1b[31mred\ttab", "'2024-06-21\\n\\e[31mred\\ttab'"},
+        {"caf\xC3\xA9 \xC2\x9B"
+         "1m \xFF'",
+         "'caf\xC3\xA9 \\xC2\\x9B"
+         "1m \\xFF\\''"},
+        {std::string(100000, 'a'), "'" + std::string(80, 'a') + "'..."},
+    };
+    for (const Case& c : cases) {
+        const Finished run = RunProgram({"--at", c.Argument}, Here.Path);
+        EXPECT_EQ(run.Status, 2);
+        EXPECT_EQ(run.Err,
+                  "tidewell-info: --at needs a date and time \"YYYY-MM-DD HH:MM:SS\", not " +
+                      c.Shown + "\n");
+    }
 }

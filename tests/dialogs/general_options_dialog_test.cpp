@@ -90,6 +90,8 @@ TEST_F(GeneralOptionsTest, ConfirmingStoresSavesAndAppliesTheChoices) {
 
     OpenFromMenu(GeneralOptionsCommand, [&typedTitle](HWND dialog) {
         TypeIntoDialogItem(dialog, IconTitleEdit, typedTitle);
+        // The edit takes no more than the title keeps.
+        EXPECT_EQ(ReadDialogItemText(dialog, IconTitleEdit), typedTitle.substr(0, 79));
         ChooseDialogListEntry(dialog, TimeZoneList, 13);  // Central European Time
         ChooseDialogListEntry(dialog, SummerTimeList, 4); // Europe
         ChooseDialogListEntry(dialog, BackgroundList, 6); // Red

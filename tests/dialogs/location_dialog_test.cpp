@@ -47,14 +47,16 @@ TEST_F(LocationTest, ANewPlaceIsStoredSavedAndUsedAtOnce) {
 
     OpenFromMenu(LocationCommand, [&city50](HWND dialog) {
         TypeIntoDialogItem(dialog, CityEdit, city50);
-        TypeIntoDialogItem(dialog, LongitudeDegreesEdit, "-76");
+        // The edit takes no more than the place name keeps.
+        EXPECT_EQ(ReadDialogItemText(dialog, CityEdit), city50.substr(0, 39));
+        TypeIntoDialogItem(dialog, LongitudeDegreesEdit, "76");
         TypeIntoDialogItem(dialog, LongitudeMinutesEdit, "12.34567");
         ChooseDialogListEntry(dialog, LongitudeHemisphereList, 1); // E
         TypeIntoDialogItem(dialog, LatitudeDegreesEdit, "53");
-        TypeIntoDialogItem(dialog, LatitudeMinutesEdit, "-13.2");
+        TypeIntoDialogItem(dialog, LatitudeMinutesEdit, " 13.2 ");
         TypeIntoDialogItem(dialog, AltitudeEdit, "248");
         ClickDialogItem(dialog, MetersRadio);
-        TypeIntoDialogItem(dialog, EastObstructionEdit, "-30");
+        TypeIntoDialogItem(dialog, EastObstructionEdit, "30");
         TypeIntoDialogItem(dialog, WestObstructionEdit, "45");
         ClickDialogItem(dialog, RefractionCheck);
         ClickDialogItem(dialog, AstronomicalRadio);
@@ -65,14 +67,14 @@ TEST_F(LocationTest, ANewPlaceIsStoredSavedAndUsedAtOnce) {
 
     const Settings& settings = app.UserSettings;
     EXPECT_EQ(settings.LLCity, city50.substr(0, 39));
-    EXPECT_EQ(settings.LLLongDeg, 76); // the hemisphere alone carries the sign
+    EXPECT_EQ(settings.LLLongDeg, 76); // the hemisphere carries the sign
     EXPECT_DOUBLE_EQ(settings.LLLongMin, 12.34567);
     EXPECT_EQ(settings.LLLongHemiSel, 1);
     EXPECT_STREQ(settings.LongHemiLetter, "E");
     EXPECT_EQ(settings.LLLatDeg, 53);
     EXPECT_DOUBLE_EQ(settings.LLLatMin, 13.2);
     EXPECT_DOUBLE_EQ(settings.LLAltitudeNum, 248.0);
-    EXPECT_EQ(settings.LLEastOb, -30);
+    EXPECT_EQ(settings.LLEastOb, 30);
     EXPECT_EQ(settings.LLWestOb, 45);
 
     const std::vector<IniEntry> entries = IniEntries();
@@ -84,7 +86,7 @@ TEST_F(LocationTest, ANewPlaceIsStoredSavedAndUsedAtOnce) {
         {"LLLatDeg", "53"},
         {"LLLatMin", "13.2"},
         {"LLAltitudeNum", "248"},
-        {"LLEastOb", "-30"},
+        {"LLEastOb", "30"},
         {"LLWestOb", "45"},
         {"LLLongHemiSel", "1"},
         {"LLLatHemiSel", "0"},
@@ -140,17 +142,94 @@ TEST_F(LocationTest, ChangingOnlyTheTwilightKindRecomputesTheDay) {
     EXPECT_NE(app.Texts.TwilightStartText, civilStart);
 }
 
-TEST_F(LocationTest, TextThatIsNoNumberGivesZero) {
+// A field that cannot be taken is named with its range, gets the focus and keeps the dialog
+// open with nothing stored or saved; once it is put right, OK stores everything.
+TEST_F(LocationTest, AWrongFieldIsNamedWithItsRangeAndNothingIsSavedUntilItIsRight) {
+    struct Case {
+        int Id;
+        const char* Typed;
+        std::string Message;
+        bool Metres = false;
+    };
+    const std::string longitudeHint = "\rChoose W or E in the hemisphere list for the direction.";
+    const std::string latitudeHint = "\rChoose N or S in the hemisphere list for the direction.";
+    const std::string latitudeDegrees = "Latitude degrees must be a whole number from 0 to 90.";
+    const std::string altitudeFeet = "Altitude must be a number from -5000 to 100000 feet.";
+    const std::string eastern = "Eastern horizon must be a whole number from 0 to 3600 seconds.";
+    const Case cases[] = {
+        {LatitudeDegreesEdit, "-33", latitudeDegrees + latitudeHint},
+        {LatitudeDegreesEdit, "91", latitudeDegrees},
+        {LatitudeDegreesEdit, "north", latitudeDegrees},
+        {LatitudeDegreesEdit, "42.5", latitudeDegrees},
+        {LatitudeDegreesEdit, "", latitudeDegrees},
+        {LatitudeMinutesEdit, "60", "Latitude minutes must be a number from 0 to 59.99."},
+        {LongitudeDegreesEdit, "-76",
+         "Longitude degrees must be a whole number from 0 to 180." + longitudeHint},
+        {LongitudeMinutesEdit, "-0.5",
+         "Longitude minutes must be a number from 0 to 59.99." + longitudeHint},
+        {AltitudeEdit, "abc", altitudeFeet},
+        {AltitudeEdit, "1e308", altitudeFeet},
+        {AltitudeEdit, "30001", "Altitude must be a number from -1500 to 30000 metres.", true},
+        {EastObstructionEdit, "99999999", eastern},
+        {EastObstructionEdit, "-1", eastern},
+        {WestObstructionEdit, "3601",
+         "Western horizon must be a whole number from 0 to 3600 seconds."},
+    };
     StartWith([](Settings&) {});
+    const std::string savedBefore = ReadFileBytes(IniPath());
+    for (const Case& c : cases) {
+        bool stayedOpen = false;
+        int focused = 0;
+        OpenFromMenu(LocationCommand, [&](HWND dialog) {
+            TypeIntoDialogItem(dialog, CityEdit, "Elsewhere");
+            if (c.Metres) {
+                ClickDialogItem(dialog, MetersRadio);
+            }
+            TypeIntoDialogItem(dialog, c.Id, c.Typed);
+            ClickDialogItem(dialog, IDOK);
+            stayedOpen = DialogShown(dialog);
+            focused = FocusedDialogItem(dialog);
+        });
+        EXPECT_TRUE(stayedOpen) << c.Typed;
+        EXPECT_EQ(focused, c.Id) << c.Typed;
+        const std::vector<MessageBoxRecord> boxes = TakeMessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u) << c.Typed;
+        EXPECT_EQ(boxes[0].Text, c.Message) << c.Typed;
+        EXPECT_EQ(boxes[0].Caption, "Tidewell");
+        EXPECT_STREQ(app.UserSettings.LLCity, "Ithaca, NY") << c.Typed;
+        EXPECT_EQ(ReadFileBytes(IniPath()), savedBefore) << c.Typed;
+    }
+
     OpenFromMenu(LocationCommand, [](HWND dialog) {
-        TypeIntoDialogItem(dialog, LatitudeDegreesEdit, "north");
-        TypeIntoDialogItem(dialog, AltitudeEdit, "high");
+        TypeIntoDialogItem(dialog, LatitudeDegreesEdit, "91");
+        ClickDialogItem(dialog, IDOK);
+        TypeIntoDialogItem(dialog, LatitudeDegreesEdit, "33");
+        ChooseDialogListEntry(dialog, LatitudeHemisphereList, 1); // S
         ClickDialogItem(dialog, IDOK);
     });
-    EXPECT_EQ(app.UserSettings.LLLatDeg, 0);
-    EXPECT_EQ(app.UserSettings.LLAltitudeNum, 0.0);
-    EXPECT_EQ(IniValue("LLLatDeg"), "0");
-    EXPECT_EQ(IniValue("LLAltitudeNum"), "0");
+    EXPECT_EQ(TakeMessageBoxes().size(), 1u);
+    EXPECT_EQ(app.UserSettings.LLLatDeg, 33);
+    EXPECT_EQ(IniValue("LLLatDeg"), "33");
+    EXPECT_LT(app.Location.Latitude, 0);
+}
+
+// Degrees at the edge of the range take no minutes beyond it.
+TEST_F(LocationTest, NinetyDegreesOfLatitudeTakeNoMoreMinutes) {
+    StartWith([](Settings&) {});
+    int focused = 0;
+    OpenFromMenu(LocationCommand, [&focused](HWND dialog) {
+        TypeIntoDialogItem(dialog, LatitudeDegreesEdit, "90");
+        TypeIntoDialogItem(dialog, LatitudeMinutesEdit, "0.5");
+        ClickDialogItem(dialog, IDOK);
+        focused = FocusedDialogItem(dialog);
+        TypeIntoDialogItem(dialog, LatitudeMinutesEdit, "0");
+        ClickDialogItem(dialog, IDOK);
+    });
+    const std::vector<MessageBoxRecord> boxes = TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text, "Latitude minutes must be 0 at 90 degrees.");
+    EXPECT_EQ(focused, LatitudeMinutesEdit);
+    EXPECT_EQ(app.Location.Latitude, 90);
 }
 
 } // namespace

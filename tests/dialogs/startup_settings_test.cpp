@@ -1,7 +1,10 @@
 // The settings read at start-up: the welcome of a first run, the congratulations after an
 // upgrade, each followed by the general options dialog, and the quiet start of a file
 // written by this version or a newer one.
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -172,24 +175,6 @@ TEST_F(StartupSettingsTest, AFileWithoutVersionIsAnUpgrade) {
     EXPECT_DOUBLE_EQ(app.Clock.UtOffsetHours, -2.0);
 }
 
-TEST_F(StartupSettingsTest, AnUpgradeThatCannotBeSavedLosesTheChoices) {
-    WriteFileBytes(IniPath(), "[Tidewell]\r\nYourDST=4\r\n");
-    MakeSettingsFileReadOnly();
-    ScriptNextDialog([](HWND dialog) {
-        TakeMessageBoxes();
-        ChooseDialogListEntry(dialog, SummerTimeList, 3); // UK
-        ClickDialogItem(dialog, IDOK);
-    });
-    Start();
-
-    const std::vector<MessageBoxRecord> boxes = TakeMessageBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].Text, ReadOnlyWarning);
-    EXPECT_EQ(ReadFileBytes(IniPath()), "[Tidewell]\r\nYourDST=4\r\n");
-    EXPECT_EQ(app.UserSettings.YourDST, 4);
-    EXPECT_STREQ(app.UserSettings.DstRuleName, "Europe");
-}
-
 struct QuietStartCase {
     const char* Name;
     int16_t Major;
@@ -219,5 +204,61 @@ INSTANTIATE_TEST_SUITE_P(Versions, QuietStartTest,
                          [](const testing::TestParamInfo<QuietStartCase>& info) {
                              return info.param.Name;
                          });
+
+// A file that exists but cannot be used is named in one message with what is wrong, with no
+// greeting and no dialog: nothing chosen now could be kept.
+struct UnusableFileCase {
+    const char* Name;
+    void (*Make)(const std::string& path);
+    const char* Problem;
+    int16_t YourDST; // 4 read from the file, 2 the default
+};
+
+class UnusableFileTest : public OptionDialogTest,
+                         public testing::WithParamInterface<UnusableFileCase> {};
+
+TEST_P(UnusableFileTest, IsNamedOnceWithoutGreeting) {
+    std::filesystem::remove(IniPath());
+    GetParam().Make(IniPath());
+    bool dialogOpened = false;
+    ScriptNextDialog([&dialogOpened](HWND) { dialogOpened = true; });
+    Start();
+
+    EXPECT_FALSE(dialogOpened);
+    const std::vector<MessageBoxRecord> boxes = TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text, "Your settings file\r\r" + IniPath() + "\r\r" + GetParam().Problem);
+    EXPECT_EQ(boxes[0].Caption, "Tidewell");
+    EXPECT_EQ(boxes[0].Type, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_TRUE(TakeDesktopRequests().SoundsStarted.empty());
+    EXPECT_EQ(app.UserSettings.YourDST, GetParam().YourDST);
+    EXPECT_EQ(ReadWindowAppearance(mainWindow).Title, app.Title.IconTitleText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnusableFileTest,
+    testing::Values(
+        UnusableFileCase{"ReadOnly",
+                         [](const std::string& path) {
+                             WriteFileBytes(path, "[Tidewell]\r\nYourDST=4\r\n");
+                             chmod(path.c_str(), 0444);
+                         },
+                         "cannot be written: permission denied.\r\rTidewell uses the settings "
+                         "in it, but changes will not be kept this session.",
+                         4},
+        UnusableFileCase{
+            "Directory", [](const std::string& path) { std::filesystem::create_directory(path); },
+            "cannot be read: it is a directory.\r\rTidewell starts with the default settings, "
+            "and settings will not be kept this session.",
+            2},
+        UnusableFileCase{"TooLarge",
+                         [](const std::string& path) {
+                             WriteFileBytes(path, "[Tidewell]\r\nYourDST=4\r\n");
+                             std::filesystem::resize_file(path, 65u * 1024 * 1024);
+                         },
+                         "cannot be read: it is larger than 64 MiB.\r\rTidewell starts with the "
+                         "default settings, and settings will not be kept this session.",
+                         2}),
+    [](const testing::TestParamInfo<UnusableFileCase>& info) { return info.param.Name; });
 
 } // namespace

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <filesystem>
@@ -231,21 +232,37 @@ TEST_F(PrivateProfile, NulBytesEndAValueAndNeverMatchAName) {
     EXPECT_EQ(GetPrivateProfileInt("Tidewell", "Number", 77, Path.c_str()), 77);
 }
 
+// Why a path is no usable file: what a read and a write find, in errno and beforehand.
+void ExpectRefused(const std::string& path, int readError, int writeError) {
+    EXPECT_EQ(ProfileFileError(path.c_str(), false), readError);
+    EXPECT_EQ(ProfileFileError(path.c_str(), true), writeError);
+    errno = 0;
+    EXPECT_EQ(WritePrivateProfileString("Tidewell", "A", "2", path.c_str()), 0);
+    EXPECT_EQ(errno, writeError);
+}
+
 TEST_F(PrivateProfile, PathsThatAreNoUsableFileGiveDefaultsAndRefuseWrites) {
+    EXPECT_EQ(ProfileFileError(Path.c_str(), false), 0); // missing: the defaults
+    EXPECT_EQ(ProfileFileError(Path.c_str(), true), 0);
+
     ASSERT_EQ(mkfifo(Path.c_str(), 0644), 0); // an ordinary open would wait for a writer
     EXPECT_EQ(GetPrivateProfileInt("Tidewell", "A", 77, Path.c_str()), 77);
-    EXPECT_EQ(Write("Tidewell", "A", "1"), 0);
+    ExpectRefused(Path, ENODEV, ENODEV);
     std::filesystem::remove(Path);
 
     std::filesystem::create_directory(Path);
     EXPECT_EQ(ReadString("Tidewell", "A"), "none");
-    EXPECT_EQ(Write("Tidewell", "A", "1"), 0);
+    ExpectRefused(Path, EISDIR, EISDIR);
     std::filesystem::remove(Path);
 
     WriteFileBytes(Path, "[Tidewell]\nA=1\n");
+    ASSERT_EQ(chmod(Path.c_str(), 0444), 0);
+    ExpectRefused(Path, 0, EACCES);
+    ASSERT_EQ(chmod(Path.c_str(), 0644), 0);
+
     std::filesystem::resize_file(Path, ProfileSizeLimit + 1); // sparse: costs no disk
     EXPECT_EQ(GetPrivateProfileInt("Tidewell", "A", 77, Path.c_str()), 77);
-    EXPECT_EQ(Write("Tidewell", "A", "2"), 0);
+    ExpectRefused(Path, EFBIG, EFBIG);
     EXPECT_EQ(std::filesystem::file_size(Path), ProfileSizeLimit + 1);
 }
 

@@ -80,7 +80,7 @@ TEST_F(SettingsFile, SavedValuesLoadBackUnchanged) {
     Loaded.LLLongHemiSel = 1;
     Loaded.LLLatHemiSel = 1;
     Loaded.IconXPos = -20;
-    Loaded.LLWestOb = -300;
+    Loaded.LLWestOb = 300;
     Loaded.LLMeters = 1;
     Loaded.LLFeet = 0;
     Loaded.LLAltitudeNum = 248;
@@ -97,7 +97,7 @@ TEST_F(SettingsFile, SavedValuesLoadBackUnchanged) {
     EXPECT_STREQ(Loaded.LongHemiLetter, "E");
     EXPECT_STREQ(Loaded.LatHemiLetter, "S");
     EXPECT_EQ(Loaded.IconXPos, -20);
-    EXPECT_EQ(Loaded.LLWestOb, -300);
+    EXPECT_EQ(Loaded.LLWestOb, 300);
     EXPECT_STREQ(Loaded.IconTitle, "Moon \xB0 ~r");
     EXPECT_NEAR(Location.AltitudeFeet, 813.6482704, 1e-9);
     EXPECT_EQ(Location.AltitudeUnit, 'm');

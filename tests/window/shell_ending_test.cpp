@@ -1,6 +1,8 @@
 // The applet's end: the session's end (whatever its flag) or the window's destruction stop
 // the timer, release the drawing objects and end the message loop, and the icon's place is
 // written to the INI file only when the user asked for it.
+#include <sys/stat.h>
+
 #include "platform/dialog_testing.h"
 #include "platform/platform_testing.h"
 #include "platform/system_menu.h"
@@ -49,6 +51,18 @@ TEST_F(ShellEndTest, TheMovedIconIsSavedAtOnceWhenAskedFor) {
     const Settings saved = ReadSavedSettings();
     EXPECT_EQ(saved.IconXPos, 130);
     EXPECT_EQ(saved.IconYPos, 160);
+}
+
+TEST_F(ShellEndTest, APlaceThatCannotBeRememberedIsTold) {
+    WriteSettings([](Settings& settings) { settings.SaveIconPos = 1; });
+    Start();
+    TakeMessageBoxes();
+    ASSERT_EQ(chmod(IniPath().c_str(), 0444), 0);
+    SendMessage(mainWindow, WM_ENDSESSION, 1, 0);
+    const std::vector<MessageBoxRecord> boxes = TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text,
+              "TIDEWELL.INI is marked as Read-Only\r    Your changes cannot be saved");
 }
 
 TEST_F(ShellEndTest, TickingSaveIconPosKeepsTheIconsRealPlace) {

@@ -1,7 +1,8 @@
-// Implements the control operations of dialog.h: GetDlgItem, EnableWindow, IsWindowEnabled
-// and SendDlgItemMessage with the text, button and drop-down list messages.
+// Implements the control operations of dialog.h: GetDlgItem, EnableWindow, IsWindowEnabled,
+// SetFocus and SendDlgItemMessage with the text, edit, button and drop-down list messages.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QWidget>
 #include <algorithm>
 #include <cstdint>
@@ -44,6 +45,26 @@ LRESULT TextMessage(QWidget& widget, unsigned message, WPARAM wParam, LPARAM lPa
         return SetControlText(widget, AnsiToUnicode(TextOf(lParam))) ? 1 : 0;
     }
     return CopyText(UnicodeToAnsi(ControlText(widget)), wParam, BufferOf(lParam));
+}
+
+// The length limit and the selection of an edit.
+LRESULT EditMessage(QWidget& widget, unsigned message, WPARAM wParam, LPARAM lParam) {
+    auto* edit = qobject_cast<QLineEdit*>(&widget);
+    if (edit == nullptr) {
+        return 0;
+    }
+    if (message == EM_LIMITTEXT) {
+        constexpr int QtLargestLength = 32767; // a QLineEdit's own limit: as many as it takes
+        const int limit =
+            wParam == 0 || wParam > QtLargestLength ? QtLargestLength : static_cast<int>(wParam);
+        edit->setMaxLength(limit);
+        return 0;
+    }
+    const int length = static_cast<int>(edit->text().size());
+    const int first = std::clamp(static_cast<int>(wParam), 0, length);
+    const int end = lParam < 0 ? length : std::clamp(static_cast<int>(lParam), first, length);
+    edit->setSelection(first, end - first);
+    return 0;
 }
 
 // Check boxes and radio buttons; a push button has no check state.
@@ -170,6 +191,15 @@ bool IsWindowEnabled(HWND control) {
     return item != nullptr && item->Widget->isEnabled();
 }
 
+HWND SetFocus(HWND control) {
+    DialogItem* item = FindItemByHandle(control);
+    if (item == nullptr) {
+        return nullptr;
+    }
+    item->Widget->setFocus(Qt::OtherFocusReason);
+    return control;
+}
+
 LRESULT SendDlgItemMessage(HWND dialog, int id, unsigned message, WPARAM wParam, LPARAM lParam) {
     DialogItem* item = FindDialogItem(dialog, id);
     if (item == nullptr) {
@@ -179,6 +209,9 @@ LRESULT SendDlgItemMessage(HWND dialog, int id, unsigned message, WPARAM wParam,
     case WM_SETTEXT:
     case WM_GETTEXT:
         return TextMessage(*item->Widget, message, wParam, lParam);
+    case EM_LIMITTEXT:
+    case EM_SETSEL:
+        return EditMessage(*item->Widget, message, wParam, lParam);
     case BM_SETCHECK:
     case BM_GETCHECK:
         return CheckMessage(*item->Widget, message, wParam);

@@ -1,10 +1,11 @@
 // Implements image_file.h with QImage: tiles painted through paint contexts, composed with a
-// QPainter, enlarged by nearest-neighbour scaling and written by Qt's PNG writer.
+// QPainter, enlarged by nearest-neighbour scaling and encoded by Qt's PNG writer.
 #include "platform/image_file.h"
 
 #include <cstdint>
 #include <memory>
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QPainter>
 
@@ -74,8 +75,9 @@ QImage PaintGrid(const PictureGrid& grid, const std::function<void(HDC, int)>& p
 
 } // namespace
 
-bool SavePaintingsAsPng(const char* path, const PictureGrid& grid,
-                        const std::function<void(HDC context, int tile)>& paint) {
+bool EncodePaintingsAsPng(const PictureGrid& grid,
+                          const std::function<void(HDC context, int tile)>& paint,
+                          std::string& png) {
     if (!IsValid(grid)) {
         return false;
     }
@@ -90,5 +92,12 @@ bool SavePaintingsAsPng(const char* path, const PictureGrid& grid,
         }
         application = std::make_unique<QGuiApplication>(argumentCount, arguments);
     }
-    return PaintGrid(grid, paint).save(QString::fromLocal8Bit(path), "PNG");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!PaintGrid(grid, paint).save(&buffer, "PNG")) {
+        return false;
+    }
+    png.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return true;
 }
