@@ -20,8 +20,6 @@ constexpr const char* DatabaseFolderMark = "zoneinfo/";
 constexpr const char* ZoneFileMagic = "TZif";
 
 constexpr int32_t HourSeconds = 3600;
-// Half a year away, a zone with summer time keeps standard time.
-constexpr std::time_t HalfYearSeconds = 182 * 86400;
 
 std::string DatabaseDirectory() {
     const char* directory = std::getenv("TZDIR");

@@ -10,6 +10,10 @@
 // Bytes of a zone abbreviation with its NUL ("CEST", "+0545", "ACDT").
 inline constexpr int ZoneAbbreviationCapacity = 16;
 
+// Half a year in seconds: a moment this far from one in summer time is in standard time,
+// in a zone that has summer time at all.
+inline constexpr std::time_t HalfYearSeconds = 182 * 86400;
+
 // The computer's zone at one moment.
 struct ZoneMoment {
     int32_t UtOffsetSeconds; // seconds to add to local clock time to obtain UT (positive west)

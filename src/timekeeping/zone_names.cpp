@@ -14,9 +14,6 @@ namespace {
 constexpr int ListAbbreviationAt = 7;
 constexpr int ListAbbreviationLength = 3;
 
-// Half a year in seconds: the other half of a zone's year, for its other abbreviation.
-constexpr std::time_t HalfYearSeconds = 182 * std::time_t{SecondsPerDay};
-
 } // namespace
 
 std::string FormatUtOffset(int32_t utOffsetSeconds) {
