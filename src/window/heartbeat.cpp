@@ -8,9 +8,11 @@
 #include "reports/recompute.h"
 #include "reports/sun_report.h"
 #include "timekeeping/clock_hands.h"
+#include "timekeeping/date_names.h"
 #include "timekeeping/day_segment.h"
 #include "timekeeping/local_clock.h"
 #include "timekeeping/zone_and_summer_time.h"
+#include "timekeeping/zone_names.h"
 #include "window/announcer.h"
 
 namespace {
@@ -56,9 +58,17 @@ void ClockTick(Application& app) {
     WindowState& window = app.Window;
 
     DescribeMoonNow(settings, clock, app.Location, app.Ephemeris, app.Texts);
+    const int16_t shownDay = clock.Day;
+    const double shownOffset = clock.UtOffsetHours;
     ReadClock(clock);
-    // The offset from UT follows the clocks' change at its hour, whatever the hour.
-    ApplyZoneAndSummerTime(settings, clock);
+    // The offset from UT follows the clocks' change at its hour, whatever the hour. The
+    // zone's name, which may look into the tz database, is written again only when the date
+    // or the offset has changed.
+    const std::time_t now = ApplyZoneOffsets(settings, clock);
+    BuildDateNames(clock);
+    if (clock.Day != shownDay || clock.UtOffsetHours != shownOffset) {
+        DescribeZoneInForce(settings, now, clock.ZoneText);
+    }
     if (clock.SecondsOfDay < kNewDaySeconds) {
         RecomputeDay(settings, clock, app.Location, app.Ephemeris, app.Texts);
     }
