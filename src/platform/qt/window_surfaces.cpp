@@ -23,6 +23,7 @@
 #include "platform/qt/picture_icon.h"
 #include "platform/qt/platform_window.h"
 #include "platform/qt/system_menu_popup.h"
+#include "platform/qt/tray_host_watch.h"
 #include "platform/system_menu.h"
 
 namespace {
@@ -36,9 +37,6 @@ constexpr qreal kTitleCornerRadius = 3.0;
 constexpr int kTitleFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
 const QColor kTitleBoxColor(0, 0, 0, 160);
 const QColor kTitleTextColor(255, 255, 255);
-
-// How often the desktop is asked whether a tray host has appeared, while it has none.
-constexpr int kTrayWatchMilliseconds = 5000;
 
 // Whether the desktop's active window is one of this window's widgets.
 bool WindowIsActive(HWND window) {
@@ -289,14 +287,13 @@ WindowSurfaces::WindowSurfaces(HWND window)
     MakeTrayIcon();
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         // A tray host that starts later (a panel after the applet at login) gets the icon.
-        trayWatch_ = new QTimer();
-        QObject::connect(trayWatch_, &QTimer::timeout, [this] { WatchForTray(); });
-        trayWatch_->start(kTrayWatchMilliseconds);
+        trayWatch_ = new TrayHostWatch();
+        QObject::connect(trayWatch_, &TrayHostWatch::Appeared, [this] { TakeNewTrayHost(); });
     }
 }
 
 bool WindowSurfaces::TrayUsable() const {
-    return tray_ != nullptr && (trayWatch_ == nullptr || !trayWatch_->isActive());
+    return tray_ != nullptr && trayWatch_ == nullptr;
 }
 
 void WindowSurfaces::MakeTrayIcon() {
@@ -311,11 +308,12 @@ void WindowSurfaces::MakeTrayIcon() {
 }
 
 // Qt picks the tray's protocol when the icon is made, so a host that appears gets a new one.
-void WindowSurfaces::WatchForTray() {
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+void WindowSurfaces::TakeNewTrayHost() {
+    if (trayWatch_ == nullptr) { // both ways of hearing of a host may answer
         return;
     }
-    trayWatch_->stop();
+    Dispose(trayWatch_);
+    trayWatch_ = nullptr;
     Dispose(tray_);
     MakeTrayIcon();
     if (const PlatformWindow* window = LiveWindow(window_)) {
@@ -326,9 +324,6 @@ void WindowSurfaces::WatchForTray() {
 }
 
 WindowSurfaces::~WindowSurfaces() {
-    if (trayWatch_ != nullptr) {
-        trayWatch_->stop();
-    }
     // The widgets may be in the middle of one of their own events: let Qt delete them.
     for (QObject* object :
          std::initializer_list<QObject*>{restored_, icon_, tray_, trayMenu_, trayWatch_}) {

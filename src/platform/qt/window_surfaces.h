@@ -15,7 +15,7 @@
 class QIcon;
 class QSystemTrayIcon;
 class QMenu;
-class QTimer;
+class TrayHostWatch;
 struct PlatformWindow;
 
 // The common part of both widgets: shows the picture, opens the system menu on a right
@@ -127,12 +127,12 @@ class WindowSurfaces {
   private:
     void MakeTrayIcon();
     bool TrayUsable() const; // a tray icon and a host to show it
-    void WatchForTray();
+    void TakeNewTrayHost();
 
     HWND window_;
     RestoredSurface* restored_;
     IconSurface* icon_;
     QSystemTrayIcon* tray_ = nullptr; // with a system menu: the tray icon, shown when a host is
     QMenu* trayMenu_ = nullptr;
-    QTimer* trayWatch_ = nullptr; // asks for a tray host until one is there
+    TrayHostWatch* trayWatch_ = nullptr; // waits for a tray host while there is none
 };
