@@ -1,14 +1,23 @@
 #include "dialogs/clock_options_dialog.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <iterator>
 
-#include "dialogs/dialog_controls.h"
-#include "dialogs/option_dialog.h"
-#include "resources/clock_template.h"
+#include "dialogs/dialog_parts.h"
+#include "dialogs/settings_binding.h"
 #include "settings/hand_sizes.h"
+#include "settings/number_text.h"
 #include "settings/option_lists.h"
-#include "window/drawing_objects.h"
-#include "window/heartbeat.h"
 
 namespace {
 
@@ -17,131 +26,185 @@ constexpr OptionNames kColorNames{ColorCount, [](int16_t index) { return Colors[
 constexpr OptionNames kFaceColorNames{ColorCount,
                                       [](int16_t index) { return FaceColorNames[index]; }};
 
-constexpr ListBinding kHandColorLists[] = {
-    {MinuteHandColorList, kColorNames, &Settings::MinHandColor,
-     TextOf<&Settings::MinHandColorName>},
-    {HourHandColorList, kColorNames, &Settings::HourHandColor,
-     TextOf<&Settings::HourHandColorName>},
-};
-
-constexpr ListBinding kMarkAndFaceColorLists[] = {
-    {ThreeHourMarkColorList, kColorNames, &Settings::Mark3Color, TextOf<&Settings::Mark3ColorName>},
-    {OtherMarkColorList, kColorNames, &Settings::OtherMarkColor,
+constexpr ListBinding kLists[] = {
+    {"minuteHandColor", kColorNames, &Settings::MinHandColor, TextOf<&Settings::MinHandColorName>},
+    {"hourHandColor", kColorNames, &Settings::HourHandColor, TextOf<&Settings::HourHandColorName>},
+    {"threeHourMarkColor", kColorNames, &Settings::Mark3Color, TextOf<&Settings::Mark3ColorName>},
+    {"otherMarkColor", kColorNames, &Settings::OtherMarkColor,
      TextOf<&Settings::OtherMarkColorName>},
-    {FaceColorList, kFaceColorNames, &Settings::FaceColor, TextOf<&Settings::FaceColorName>},
+    {"faceColor", kFaceColorNames, &Settings::FaceColor, TextOf<&Settings::FaceColorName>},
 };
 
-constexpr CheckBinding kClockSelection[] = {
-    {NoClockRadio, &Settings::ClkNoClock},
-    {OnlyClockRadio, &Settings::ClkOnlyClock},
-    {TopClockRadio, &Settings::ClkTopClock},
+constexpr CheckBinding kChecks[] = {
+    {"noClock", &Settings::ClkNoClock},     {"onlyClock", &Settings::ClkOnlyClock},
+    {"topClock", &Settings::ClkTopClock},   {"filledHands", &Settings::ClkFilledHands},
+    {"largeFace", &Settings::ClkFaceFull},  {"noMark", &Settings::ClkNoMark},
+    {"threeHourMark", &Settings::Clk3Mark}, {"allMark", &Settings::ClkAllMark},
 };
 
-constexpr CheckBinding kHandStyle[] = {
-    {FilledHandsCheck, &Settings::ClkFilledHands},
-    {LargeFaceCheck, &Settings::ClkFaceFull},
+// A hand size field: its edit, how a message names it, and its sizes in HandSizeRanges.
+struct HandSizeField {
+    const char* Control;
+    const char* Name;
+    const HandSizeRange& Range;
 };
 
-constexpr CheckBinding kMarkers[] = {
-    {NoMarkRadio, &Settings::ClkNoMark},
-    {ThreeHourMarkRadio, &Settings::Clk3Mark},
-    {AllMarkRadio, &Settings::ClkAllMark},
+// In the order of the fields on the dialog (and in the tab order), so the first wrong one is
+// told.
+const HandSizeField kHandSizes[] = {
+    {"hourWidth", "Hour hand width", HandSizeRanges[0]},
+    {"hourLength", "Hour hand length", HandSizeRanges[1]},
+    {"hourBack", "Hour hand tail", HandSizeRanges[2]},
+    {"minuteWidth", "Minute hand width", HandSizeRanges[3]},
+    {"minuteLength", "Minute hand length", HandSizeRanges[4]},
+    {"minuteBack", "Minute hand tail", HandSizeRanges[5]},
 };
+static_assert(std::size(HandSizeRanges) == 6);
 
-// The edits of the hand sizes, in the order of HandSizeRanges.
-constexpr int kHandSizeEdits[] = {HourWidthEdit,   HourLengthEdit,   HourBackEdit,
-                                  MinuteWidthEdit, MinuteLengthEdit, MinuteBackEdit};
-static_assert(std::size(kHandSizeEdits) == std::size(HandSizeRanges));
+// The most pixels a field accepts: its range, and its replacement where that lies beyond
+// (the hour hand's length of 10, the default, has always been kept as typed).
+int16_t HighestAccepted(const HandSizeRange& range) {
+    return std::max(range.Highest, range.Replacement);
+}
 
-// The controls that only mean something when a clock is shown, apart from the two marker
-// colour lists, which also need markers.
-constexpr int kClockControls[] = {
-    MinuteHandColorList, HourHandColorList,  FilledHandsCheck, LargeFaceCheck,   HourWidthEdit,
-    HourLengthEdit,      HourBackEdit,       MinuteWidthEdit,  MinuteLengthEdit, MinuteBackEdit,
-    NoMarkRadio,         ThreeHourMarkRadio, AllMarkRadio,     FaceColorList,
+// The controls that mean something only when a clock is shown, and the marker colours,
+// which also need markers.
+constexpr const char* kClockControls[] = {
+    "minuteHandColor", "hourHandColor", "filledHands", "largeFace",    "hourWidth",
+    "hourLength",      "hourBack",      "minuteWidth", "minuteLength", "minuteBack",
+    "noMark",          "threeHourMark", "allMark",     "faceColor",
 };
-constexpr int kMarkColorControls[] = {ThreeHourMarkColorList, OtherMarkColorList};
-
-bool IsOneOf(WPARAM command, std::span<const CheckBinding> buttons) {
-    for (const CheckBinding& button : buttons) {
-        if (command == static_cast<WPARAM>(button.Id)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-void ShowClockOptions(HWND dialog, Settings& settings) {
-    ShowChecks(dialog, settings, kClockSelection);
-    if (settings.ClkNoClock != 0) {
-        EnableControls(dialog, kClockControls, false);
-        EnableControls(dialog, kMarkColorControls, false);
-    }
-    ShowLists(dialog, settings, kHandColorLists);
-    ShowLists(dialog, settings, kMarkAndFaceColorLists);
-    ShowChecks(dialog, settings, kHandStyle);
-    for (std::size_t index = 0; index < std::size(HandSizeRanges); ++index) {
-        LimitEditLength(dialog, kHandSizeEdits[index], NumberTextCapacity - 1); // read at most
-        ShowInteger(dialog, kHandSizeEdits[index], settings.*HandSizeRanges[index].Pixels);
-    }
-    ShowChecks(dialog, settings, kMarkers);
-    if (settings.ClkNoMark != 0) {
-        EnableControls(dialog, kMarkColorControls, false);
-    }
-}
-
-// A clock selection button was clicked: the clock's controls follow whether a clock is
-// shown; the marker colours too, unless there are no markers (they then stay disabled).
-void ClockSelectionClicked(HWND dialog, Settings& settings) {
-    settings.ClkNoClock = ReadCheck(dialog, NoClockRadio);
-    const bool clockShown = settings.ClkNoClock == 0;
-    EnableControls(dialog, kClockControls, clockShown);
-    if (settings.ClkNoMark == 0) {
-        EnableControls(dialog, kMarkColorControls, clockShown);
-    }
-}
-
-// A marker button was clicked: the marker colours are enabled when there are markers.
-void MarkerClicked(HWND dialog, Settings& settings) {
-    settings.ClkNoMark = ReadCheck(dialog, NoMarkRadio);
-    EnableControls(dialog, kMarkColorControls, settings.ClkNoMark == 0);
-}
-
-void ReadClockOptions(HWND dialog, Settings& settings) {
-    ReadChecks(dialog, kClockSelection, settings);
-    ReadLists(dialog, kHandColorLists, settings);
-    ReadChecks(dialog, kHandStyle, settings);
-    for (std::size_t index = 0; index < std::size(HandSizeRanges); ++index) {
-        const HandSizeRange& range = HandSizeRanges[index];
-        settings.*range.Pixels =
-            AcceptedHandSize(range, ReadInteger(dialog, kHandSizeEdits[index]));
-    }
-    ReadChecks(dialog, kMarkers, settings);
-    ReadLists(dialog, kMarkAndFaceColorLists, settings);
-}
-
-// A click on a clock selection or marker button.
-void ClockOptionClicked(HWND dialog, WPARAM command, Settings& settings) {
-    if (IsOneOf(command, kClockSelection)) {
-        ClockSelectionClicked(dialog, settings);
-    } else if (IsOneOf(command, kMarkers)) {
-        MarkerClicked(dialog, settings);
-    }
-}
-
-// The new settings take effect: the pens and brushes are made from the new colours, and one
-// tick computes the hands from the new sizes and repaints.
-void ApplyClockOptions(Application& app) {
-    DeleteDrawingObjects(nullptr, app.Drawing);
-    CreateDrawingObjects(app.UserSettings, app.Drawing);
-    ClockTick(app);
-}
-
-constexpr OptionDialog kClockOptionsDialog{"CLOCK",          ShowClockOptions,  ClockOptionClicked,
-                                           ReadClockOptions, ApplyClockOptions, "OK.WAV"};
+constexpr const char* kMarkColorControls[] = {"threeHourMarkColor", "otherMarkColor"};
 
 } // namespace
 
-void RunClockOptionsDialog(Application& app) {
-    RunOptionDialog(app, kClockOptionsDialog);
+ClockOptionsDialog::ClockOptionsDialog(const Settings& current, QWidget* parent)
+    : QDialog(parent), edited_(current) {
+    setWindowTitle(QStringLiteral("Clock Options"));
+
+    // The controls in their tab order.
+    QRadioButton* noClock = MakeRadio("noClock", "No Clock");
+    QRadioButton* onlyClock = MakeRadio("onlyClock", "Only show the clock");
+    QRadioButton* topClock = MakeRadio("topClock", "Show clock on top of icon");
+    QComboBox* minuteColor = MakeList("minuteHandColor");
+    QComboBox* hourColor = MakeList("hourHandColor");
+    QCheckBox* filled = MakeCheck("filledHands", "Filled");
+    QCheckBox* large = MakeCheck("largeFace", "Large");
+    QLineEdit* sizes[std::size(kHandSizes)];
+    for (std::size_t field = 0; field < std::size(kHandSizes); ++field) {
+        sizes[field] = MakeEdit(kHandSizes[field].Control, NumberTextCapacity - 1, 3);
+        sizes[field]->setAccessibleName(QString::fromUtf8(kHandSizes[field].Name));
+    }
+    QRadioButton* noMark = MakeRadio("noMark", "None");
+    QRadioButton* threeHourMark = MakeRadio("threeHourMark", "3-Hour");
+    QRadioButton* allMark = MakeRadio("allMark", "All");
+    QComboBox* threeHourColor = MakeList("threeHourMarkColor");
+    QComboBox* otherColor = MakeList("otherMarkColor");
+    QComboBox* faceColor = MakeList("faceColor");
+    QDialogButtonBox* buttons = MakeConfirmButtons(*this);
+
+    QGroupBox* handColors = MakeGroup("Hand Colors:");
+    auto* colorGrid = new QGridLayout(handColors);
+    colorGrid->addWidget(MakeLabel("Minute:", minuteColor), 0, 0, Qt::AlignRight);
+    colorGrid->addWidget(minuteColor, 0, 1);
+    colorGrid->addWidget(MakeLabel("Hour:", hourColor), 1, 0, Qt::AlignRight);
+    colorGrid->addWidget(hourColor, 1, 1);
+
+    auto* style = new QVBoxLayout;
+    style->addWidget(MakeColumn("Hand Style:", {filled}));
+    style->addWidget(MakeColumn("Face Size:", {large}));
+
+    QGroupBox* handSize = MakeGroup("Hand Size:");
+    auto* sizeGrid = new QGridLayout(handSize);
+    int column = 1;
+    for (const char* head : {"Wid", "Len", "Back"}) {
+        sizeGrid->addWidget(MakeLabel(head), 0, column++, Qt::AlignHCenter);
+    }
+    sizeGrid->addWidget(MakeLabel("Hour:", sizes[0]), 1, 0, Qt::AlignRight);
+    sizeGrid->addWidget(MakeLabel("Min:", sizes[3]), 2, 0, Qt::AlignRight);
+    for (int field = 0; field < 6; ++field) {
+        sizeGrid->addWidget(sizes[field], 1 + field / 3, 1 + field % 3);
+    }
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(MakeColumn("Clock Selection:", {noClock, onlyClock, topClock}));
+    top->addWidget(handColors);
+    top->addLayout(style);
+    top->addWidget(handSize);
+
+    QGroupBox* markers = MakeGroup("Marker Options:");
+    auto* markerRow = new QHBoxLayout(markers);
+    markerRow->addWidget(noMark);
+    markerRow->addWidget(threeHourMark);
+    markerRow->addWidget(allMark);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(markers);
+    bottom->addWidget(MakeColumn("3-Hour Markers:", {threeHourColor}));
+    bottom->addWidget(MakeColumn("Other Markers:", {otherColor}));
+    bottom->addWidget(MakeColumn("Face Color:", {faceColor}));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(MakeHeading("Clock Options"));
+    layout->addLayout(top);
+    layout->addLayout(bottom);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    SetTabOrder({noClock, onlyClock, topClock, minuteColor, hourColor, filled, large, sizes[0],
+                 sizes[1], sizes[2], sizes[3], sizes[4], sizes[5], noMark, threeHourMark, allMark,
+                 threeHourColor, otherColor, faceColor},
+                *buttons);
+
+    ShowChecks(*this, edited_, kChecks);
+    ShowLists(*this, edited_, kLists);
+    for (std::size_t field = 0; field < std::size(kHandSizes); ++field) {
+        sizes[field]->setText(QString::number(edited_.*kHandSizes[field].Range.Pixels));
+    }
+    FollowChoices();
+    for (QRadioButton* choice : {noClock, noMark}) {
+        connect(choice, &QRadioButton::toggled, this, &ClockOptionsDialog::FollowChoices);
+    }
+}
+
+void ClockOptionsDialog::FollowChoices() {
+    const bool clockShown = !findChild<QRadioButton*>(QStringLiteral("noClock"))->isChecked();
+    const bool markersShown = !findChild<QRadioButton*>(QStringLiteral("noMark"))->isChecked();
+    for (const char* name : kClockControls) {
+        findChild<QWidget*>(QString::fromUtf8(name))->setEnabled(clockShown);
+    }
+    for (const char* name : kMarkColorControls) {
+        findChild<QWidget*>(QString::fromUtf8(name))->setEnabled(clockShown && markersShown);
+    }
+}
+
+bool ClockOptionsDialog::ReadHandSizes(int16_t (&pixels)[6]) {
+    for (std::size_t index = 0; index < std::size(kHandSizes); ++index) {
+        const HandSizeField& field = kHandSizes[index];
+        QLineEdit* edit = findChild<QLineEdit*>(QString::fromUtf8(field.Control));
+        long typed = 0;
+        if (!ReadWholeNumber(edit->text().toLatin1().constData(), typed) ||
+            typed < field.Range.Lowest || typed > HighestAccepted(field.Range)) {
+            RefuseField(*this, *edit,
+                        QStringLiteral("%1 must be a whole number from %2 to %3.")
+                            .arg(QString::fromUtf8(field.Name))
+                            .arg(field.Range.Lowest)
+                            .arg(HighestAccepted(field.Range)));
+            return false;
+        }
+        pixels[index] = static_cast<int16_t>(typed);
+    }
+    return true;
+}
+
+void ClockOptionsDialog::accept() {
+    int16_t pixels[std::size(kHandSizes)];
+    if (!ReadHandSizes(pixels)) {
+        return;
+    }
+    ReadChecks(*this, kChecks, edited_);
+    ReadLists(*this, kLists, edited_);
+    for (std::size_t index = 0; index < std::size(kHandSizes); ++index) {
+        edited_.*kHandSizes[index].Range.Pixels = pixels[index];
+    }
+    QDialog::accept();
 }

@@ -1,22 +1,22 @@
 #include "dialogs/general_options_dialog.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
 #include <cstdio>
-#include <string>
 
-#include "dialogs/dialog_controls.h"
-#include "dialogs/option_dialog.h"
+#include "dialogs/dialog_parts.h"
+#include "dialogs/settings_binding.h"
 #include "platform/clock_source.h"
-#include "platform/dialog.h"
-#include "platform/timer.h"
-#include "platform/window.h"
-#include "reports/moon_status.h"
-#include "reports/recompute.h"
-#include "resources/about_box_template.h"
 #include "settings/option_lists.h"
-#include "timekeeping/zone_and_summer_time.h"
 #include "timekeeping/zone_names.h"
-#include "window/drawing_objects.h"
-#include "window/heartbeat.h"
 
 namespace {
 
@@ -32,107 +32,141 @@ constexpr OptionNames kHatchNames{HatchCount, [](int16_t index) { return Hatches
 
 // The zone list is read only when the mode is not "System", which does not use it.
 constexpr ListBinding kZoneList[] = {
-    {TimeZoneList, kZoneNames, &Settings::TimeZoneSelection, TextOf<&Settings::TimeZoneName>},
+    {"timeZone", kZoneNames, &Settings::TimeZoneSelection, TextOf<&Settings::TimeZoneName>},
 };
 
 constexpr ListBinding kLists[] = {
-    {SummerTimeList, kDstModeNames, &Settings::YourDST, TextOf<&Settings::DstRuleName>},
-    {BackgroundList, kColorNames, &Settings::BackgroundSelection,
-     TextOf<&Settings::BackgroundName>},
-    {TextColorList, kColorNames, &Settings::TextSelection, TextOf<&Settings::TextColorName>},
-    {HatchList, kHatchNames, &Settings::Hatch, TextOf<&Settings::HatchName>},
+    {"summerTime", kDstModeNames, &Settings::YourDST, TextOf<&Settings::DstRuleName>},
+    {"background", kColorNames, &Settings::BackgroundSelection, TextOf<&Settings::BackgroundName>},
+    {"textColor", kColorNames, &Settings::TextSelection, TextOf<&Settings::TextColorName>},
+    {"hatch", kHatchNames, &Settings::Hatch, TextOf<&Settings::HatchName>},
 };
 
 constexpr CheckBinding kChecks[] = {
-    {HalfHourCheck, &Settings::Your30Min},        {LightWhiteRadio, &Settings::RBLtWhite},
-    {LightLightGrayRadio, &Settings::RBLtLtGray}, {DarkBlackRadio, &Settings::RBDkBlack},
-    {DarkDarkGrayRadio, &Settings::RBDkDkGray},   {DarkGrayRadio, &Settings::RBDkGray},
-    {BigMoonCheck, &Settings::BigMoon},           {AlwaysOnTopCheck, &Settings::AlwaysOnTop},
-    {SaveIconPosCheck, &Settings::SaveIconPos},
+    {"halfHour", &Settings::Your30Min},        {"lightWhite", &Settings::RBLtWhite},
+    {"lightLightGray", &Settings::RBLtLtGray}, {"darkBlack", &Settings::RBDkBlack},
+    {"darkDarkGray", &Settings::RBDkDkGray},   {"darkGray", &Settings::RBDkGray},
+    {"bigMoon", &Settings::BigMoon},           {"alwaysOnTop", &Settings::AlwaysOnTop},
+    {"saveIconPos", &Settings::SaveIconPos},
 };
-
-// The controls the mode "System" does not use: the zone comes from the computer.
-constexpr int kListZoneControls[] = {TimeZoneList, HalfHourCheck};
-
-// In the mode "System" the zone list is disabled and shows the computer's zone in an entry
-// after the list's own ("Europe/Berlin (CET/CEST)"); leaving it, the list is enabled again
-// and shows the zone of the settings. Between other modes the list stays as the user left it.
-void ShowZoneOfMode(HWND dialog, const Settings& settings, int16_t mode) {
-    const bool system = mode == DstSystem;
-    const bool showingSystem =
-        SendDlgItemMessage(dialog, TimeZoneList, CB_GETCOUNT, 0, 0) > TimeZoneCount;
-    if (system && !showingSystem) {
-        const std::string label = SystemZoneLabel(CurrentCalendarTime());
-        SendDlgItemMessage(dialog, TimeZoneList, CB_ADDSTRING, 0,
-                           reinterpret_cast<LPARAM>(label.c_str()));
-        SendDlgItemMessage(dialog, TimeZoneList, CB_SETCURSEL, TimeZoneCount, 0);
-    } else if (!system && showingSystem) {
-        SendDlgItemMessage(dialog, TimeZoneList, CB_DELETESTRING, TimeZoneCount, 0);
-        SelectListEntry(dialog, TimeZoneList, settings.TimeZoneName);
-    }
-    EnableControls(dialog, kListZoneControls, !system);
-}
-
-void ShowGeneralOptions(HWND dialog, Settings& settings) {
-    ShowTextField(dialog, IconTitleEdit, settings.IconTitle);
-    ShowLists(dialog, settings, kZoneList);
-    ShowLists(dialog, settings, kLists);
-    ShowChecks(dialog, settings, kChecks);
-    ShowZoneOfMode(dialog, settings, settings.YourDST);
-}
-
-// The user chose a summer-time mode: the zone controls follow whether it is "System".
-void GeneralOptionClicked(HWND dialog, WPARAM command, Settings& settings) {
-    if (LOWORD(command) == SummerTimeList && HIWORD(command) == CBN_SELCHANGE) {
-        const auto mode =
-            static_cast<int16_t>(SendDlgItemMessage(dialog, SummerTimeList, CB_GETCURSEL, 0, 0));
-        ShowZoneOfMode(dialog, settings, mode);
-    }
-}
-
-void ReadGeneralOptions(HWND dialog, Settings& settings) {
-    ReadText(dialog, IconTitleEdit, settings.IconTitle);
-    if (settings.IconTitle[0] == '\0') {
-        std::snprintf(settings.IconTitle, sizeof settings.IconTitle, "%s", kDefaultIconTitle);
-    }
-    ReadLists(dialog, kLists, settings);
-    if (settings.YourDST != DstSystem) {
-        ReadLists(dialog, kZoneList, settings);
-    }
-    ReadChecks(dialog, kChecks, settings);
-}
-
-// The new settings take effect: the tick interval, the zone and summer time, the day's Sun
-// and Moon, the icon title, the window's place among the topmost windows, the pens and
-// brushes, and one tick that repaints what changed.
-void ApplyGeneralOptions(Application& app) {
-    Settings& settings = app.UserSettings;
-    WindowState& window = app.Window;
-
-    RefreshTickInterval(window);
-    KillTimer(window.MainWindow, TickTimerId);
-    StartTickTimer(window);
-
-    ApplyZoneAndSummerTime(settings, app.Clock);
-    RecomputeDay(settings, app.Clock, app.Location, app.Ephemeris, app.Texts);
-    DescribeMoonNow(settings, app.Clock, app.Location, app.Ephemeris, app.Texts);
-    ScanIconTitle(settings, app.Title);
-    UpdateIconTitle(settings, app.Clock, app.Texts, window.MainWindow, app.Title);
-
-    const HWND stacking = settings.AlwaysOnTop != 0 ? HWND_TOPMOST : HWND_NOTOPMOST;
-    SetWindowPos(window.MainWindow, stacking, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-
-    DeleteDrawingObjects(nullptr, app.Drawing);
-    CreateDrawingObjects(settings, app.Drawing);
-    ClockTick(app);
-}
-
-constexpr OptionDialog kGeneralOptionsDialog{"AboutBox",           ShowGeneralOptions,
-                                             GeneralOptionClicked, ReadGeneralOptions,
-                                             ApplyGeneralOptions,  "CLEARSKY.WAV"};
 
 } // namespace
 
-int RunGeneralOptionsDialog(Application& app) {
-    return RunOptionDialog(app, kGeneralOptionsDialog);
+GeneralOptionsDialog::GeneralOptionsDialog(const Settings& current, QWidget* parent)
+    : QDialog(parent), edited_(current), zones_(MakeList("timeZone")) {
+    setWindowTitle(QStringLiteral("About Tidewell and General Options"));
+
+    // The controls in their tab order.
+    QLineEdit* title = MakeEdit("iconTitle", IconTitleCapacity - 1);
+    QCheckBox* halfHour = MakeCheck("halfHour", "30 min");
+    QComboBox* summerTime = MakeList("summerTime");
+    QCheckBox* bigMoon = MakeCheck("bigMoon", "Large Moon Size");
+    QRadioButton* lightWhite = MakeRadio("lightWhite", "White");
+    QRadioButton* lightGray = MakeRadio("lightLightGray", "Light Gray");
+    QRadioButton* darkBlack = MakeRadio("darkBlack", "Black");
+    QRadioButton* darkDarkGray = MakeRadio("darkDarkGray", "Dark Gray");
+    QRadioButton* darkGray = MakeRadio("darkGray", "Gray");
+    QComboBox* background = MakeList("background");
+    QComboBox* textColor = MakeList("textColor");
+    QComboBox* hatch = MakeList("hatch");
+    QCheckBox* onTop = MakeCheck("alwaysOnTop", "Icon is always on top of windows");
+    QCheckBox* keepPlace = MakeCheck("saveIconPos", "Preserve icon's screen position");
+    QDialogButtonBox* buttons = MakeConfirmButtons(*this, QStringLiteral("Clear Skies!"));
+
+    QGroupBox* titleGroup = MakeGroup("Icon Title:");
+    (new QVBoxLayout(titleGroup))->addWidget(title);
+
+    QGroupBox* zoneGroup = MakeGroup("");
+    auto* zoneGrid = new QGridLayout(zoneGroup);
+    zoneGrid->addWidget(MakeLabel("Your time zone:", zones_), 0, 0);
+    zoneGrid->addWidget(halfHour, 0, 1, Qt::AlignRight);
+    zoneGrid->addWidget(zones_, 1, 0, 1, 2);
+    zoneGrid->addWidget(MakeLabel("Daylight Savings/\nSummer Time:", summerTime), 2, 0);
+    zoneGrid->addWidget(summerTime, 2, 1);
+
+    QGroupBox* moonGroup = MakeGroup("");
+    (new QVBoxLayout(moonGroup))->addWidget(bigMoon);
+
+    QGroupBox* lightGroup = MakeGroup("Light Color:");
+    auto* lightRow = new QHBoxLayout(lightGroup);
+    lightRow->addWidget(lightWhite);
+    lightRow->addWidget(lightGray);
+    lightRow->addStretch();
+
+    QGroupBox* darkGroup = MakeGroup("Dark Color:");
+    auto* darkRow = new QHBoxLayout(darkGroup);
+    darkRow->addWidget(darkBlack);
+    darkRow->addWidget(darkDarkGray);
+    darkRow->addWidget(darkGray);
+    darkRow->addStretch();
+
+    QGroupBox* lookGroup = MakeGroup("");
+    auto* lookGrid = new QGridLayout(lookGroup);
+    lookGrid->addWidget(MakeLabel("Background:", background), 0, 0);
+    lookGrid->addWidget(MakeLabel("Text Color:", textColor), 0, 1);
+    lookGrid->addWidget(background, 1, 0);
+    lookGrid->addWidget(textColor, 1, 1);
+    lookGrid->addWidget(MakeLabel("Hatch Style:", hatch), 2, 0, Qt::AlignRight);
+    lookGrid->addWidget(hatch, 2, 1);
+    lookGrid->addWidget(onTop, 3, 0, 1, 2);
+    lookGrid->addWidget(keepPlace, 4, 0, 1, 2);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(titleGroup);
+    left->addWidget(zoneGroup);
+    left->addWidget(moonGroup);
+    left->addStretch();
+    auto* right = new QVBoxLayout;
+    right->addWidget(lightGroup);
+    right->addWidget(darkGroup);
+    right->addWidget(lookGroup);
+    right->addStretch();
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(MakeHeading("Tidewell - Version 1.0"));
+    layout->addLayout(columns);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    SetTabOrder({title, halfHour, zones_, summerTime, bigMoon, lightWhite, lightGray, darkBlack,
+                 darkDarkGray, darkGray, background, textColor, hatch, onTop, keepPlace},
+                *buttons);
+
+    ShowText(*title, edited_.IconTitle);
+    ShowLists(*this, edited_, kZoneList);
+    ShowLists(*this, edited_, kLists);
+    ShowChecks(*this, edited_, kChecks);
+    ShowZoneOfMode(edited_.YourDST);
+    connect(summerTime, &QComboBox::activated, this, [this](int mode) { ShowZoneOfMode(mode); });
+    title->setFocus(Qt::OtherFocusReason);
+}
+
+void GeneralOptionsDialog::ShowZoneOfMode(int mode) {
+    const bool system = mode == DstSystem;
+    const bool showingSystem = zones_->count() > TimeZoneCount;
+    if (system && !showingSystem) {
+        zones_->addItem(QString::fromStdString(SystemZoneLabel(CurrentCalendarTime())));
+        zones_->setCurrentIndex(TimeZoneCount);
+    } else if (!system && showingSystem) {
+        zones_->removeItem(TimeZoneCount);
+        zones_->setCurrentIndex(edited_.TimeZoneSelection);
+    }
+    zones_->setEnabled(!system);
+    findChild<QCheckBox*>(QStringLiteral("halfHour"))->setEnabled(!system);
+}
+
+void GeneralOptionsDialog::accept() {
+    ReadText(*findChild<QLineEdit*>(QStringLiteral("iconTitle")), edited_.IconTitle);
+    if (edited_.IconTitle[0] == '\0') {
+        std::snprintf(edited_.IconTitle, sizeof edited_.IconTitle, "%s", kDefaultIconTitle);
+    }
+    ReadLists(*this, kLists, edited_);
+    if (edited_.YourDST != DstSystem) {
+        ReadLists(*this, kZoneList, edited_);
+    }
+    ReadChecks(*this, kChecks, edited_);
+    QDialog::accept();
 }

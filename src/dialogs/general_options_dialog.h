@@ -1,12 +1,33 @@
-// The general options dialog "AboutBox": the icon title template, the time zone and
-// summer-time rule, the Moon's colours and size, the background colour and hatch, the text
-// colour and the window placement. Its confirm button "Clear Skies!" stores the controls into
-// the settings, saves them and brings everything that depends on them up to date; its Cancel
-// button, Escape and the close button leave every setting as it was.
+// The general options dialog, reached as "About Tidewell": the program's logo and version,
+// and the options that are not about the clock or the place: the icon title template, the
+// time zone and summer-time rule, the Moon's colours and size, the background colour and
+// hatch, the text colour and the window placement. "Clear Skies!" confirms (Enter); Cancel,
+// Escape and the close button change nothing.
 #pragma once
 
-#include "window/application.h"
+#include <QDialog>
 
-// Runs the dialog modally over the main window (or with no owner while there is none) and
-// returns once it is confirmed (IDOK) or cancelled (IDCANCEL); -1 when it could not be run.
-int RunGeneralOptionsDialog(Application& app);
+#include "settings/settings.h"
+
+class QComboBox;
+
+class GeneralOptionsDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit GeneralOptionsDialog(const Settings& current, QWidget* parent = nullptr);
+
+    // The settings as edited; what the user chose once the dialog was accepted.
+    Settings options() const { return edited_; }
+
+    void accept() override;
+
+  private:
+    // In the mode "System" the zone list is disabled and shows the computer's zone in an
+    // entry after the list's own; leaving it, the list is enabled again and shows the zone
+    // chosen before.
+    void ShowZoneOfMode(int mode);
+
+    Settings edited_;
+    QComboBox* zones_;
+};

@@ -1,18 +1,25 @@
 #include "dialogs/location_dialog.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
 #include <cstdio>
 #include <iterator>
 #include <string>
 
-#include "dialogs/dialog_controls.h"
-#include "dialogs/option_dialog.h"
-#include "reports/recompute.h"
-#include "resources/sun_moon_template.h"
+#include "dialogs/app_logo.h"
+#include "dialogs/dialog_parts.h"
+#include "dialogs/settings_binding.h"
 #include "settings/location_ranges.h"
 #include "settings/number_text.h"
-#include "settings/observer_location.h"
 #include "settings/option_lists.h"
-#include "window/heartbeat.h"
 
 namespace {
 
@@ -23,17 +30,30 @@ constexpr OptionNames kLatitudeHemispheres{
 
 // The sign of a position lives only in the hemisphere lists.
 constexpr ListBinding kHemisphereLists[] = {
-    {LongitudeHemisphereList, kLongitudeHemispheres, &Settings::LLLongHemiSel,
+    {"longitudeHemisphere", kLongitudeHemispheres, &Settings::LLLongHemiSel,
      TextOf<&Settings::LongHemiLetter>},
-    {LatitudeHemisphereList, kLatitudeHemispheres, &Settings::LLLatHemiSel,
+    {"latitudeHemisphere", kLatitudeHemispheres, &Settings::LLLatHemiSel,
      TextOf<&Settings::LatHemiLetter>},
+};
+
+constexpr CheckBinding kChecks[] = {
+    {"refraction", &Settings::LLAtRefrac},
+    {"meters", &Settings::LLMeters},
+    {"feet", &Settings::LLFeet},
+    {"civil", &Settings::LLTwiCiv},
+    {"nautical", &Settings::LLTwiNau},
+    {"astronomical", &Settings::LLTwiAst},
+    {"twentyFourHour", &Settings::LL24Hour},
+    {"noEffect", &Settings::LLBENone},
+    {"twilightEffect", &Settings::LLBETwi},
+    {"inSkyEffect", &Settings::LLBEInSky},
 };
 
 // A number edit of the place: the setting it holds, the values taken and how the user is
 // told about them. Degrees and minutes are never negative: the hemisphere lists give the
 // direction, and a minus sign is refused with a word about them.
 struct PlaceNumber {
-    int Id;
+    const char* Control;
     const char* Name;           // the field, as a message names it
     int16_t Settings::*Whole;   // a whole number, or
     double Settings::*Real;     // any number
@@ -42,23 +62,23 @@ struct PlaceNumber {
     const char* HemisphereHint; // added to the message of a negative value, if any
 };
 
-constexpr const char* kLongitudeHint = "\rChoose W or E in the hemisphere list for the direction.";
-constexpr const char* kLatitudeHint = "\rChoose N or S in the hemisphere list for the direction.";
+constexpr const char* kLongitudeHint = "\nChoose W or E in the hemisphere list for the direction.";
+constexpr const char* kLatitudeHint = "\nChoose N or S in the hemisphere list for the direction.";
 
 // In the order of the dialog's fields, so the first wrong one is told.
 constexpr PlaceNumber kPlaceNumbers[] = {
-    {LongitudeDegreesEdit, "Longitude degrees", &Settings::LLLongDeg, nullptr,
-     &LongitudeDegreesRange, "", kLongitudeHint},
-    {LongitudeMinutesEdit, "Longitude minutes", nullptr, &Settings::LLLongMin, &MinutesRange, "",
+    {"longitudeDegrees", "Longitude degrees", &Settings::LLLongDeg, nullptr, &LongitudeDegreesRange,
+     "", kLongitudeHint},
+    {"longitudeMinutes", "Longitude minutes", nullptr, &Settings::LLLongMin, &MinutesRange, "",
      kLongitudeHint},
-    {LatitudeDegreesEdit, "Latitude degrees", &Settings::LLLatDeg, nullptr, &LatitudeDegreesRange,
-     "", kLatitudeHint},
-    {LatitudeMinutesEdit, "Latitude minutes", nullptr, &Settings::LLLatMin, &MinutesRange, "",
+    {"latitudeDegrees", "Latitude degrees", &Settings::LLLatDeg, nullptr, &LatitudeDegreesRange, "",
      kLatitudeHint},
-    {AltitudeEdit, "Altitude", nullptr, &Settings::LLAltitudeNum, nullptr, nullptr, nullptr},
-    {EastObstructionEdit, "Eastern horizon", &Settings::LLEastOb, nullptr, &ObstructionSecondsRange,
+    {"latitudeMinutes", "Latitude minutes", nullptr, &Settings::LLLatMin, &MinutesRange, "",
+     kLatitudeHint},
+    {"altitude", "Altitude", nullptr, &Settings::LLAltitudeNum, nullptr, nullptr, nullptr},
+    {"eastObstruction", "Eastern horizon", &Settings::LLEastOb, nullptr, &ObstructionSecondsRange,
      " seconds", nullptr},
-    {WestObstructionEdit, "Western horizon", &Settings::LLWestOb, nullptr, &ObstructionSecondsRange,
+    {"westObstruction", "Western horizon", &Settings::LLWestOb, nullptr, &ObstructionSecondsRange,
      " seconds", nullptr},
 };
 
@@ -66,8 +86,8 @@ constexpr PlaceNumber kPlaceNumbers[] = {
 constexpr int kWholeNumberLength = NumberTextCapacity - 1;
 
 // The edit's text as a number of the field's kind; false when it is none.
-bool ReadPlaceNumber(HWND dialog, const PlaceNumber& field, double& value) {
-    const std::string text = ReadEditText(dialog, field.Id);
+bool ReadNumber(const QLineEdit& edit, const PlaceNumber& field, double& value) {
+    const std::string text = edit.text().toStdString();
     if (field.Whole != nullptr) {
         long whole = 0;
         const bool read = ReadWholeNumber(text.c_str(), whole);
@@ -77,25 +97,136 @@ bool ReadPlaceNumber(HWND dialog, const PlaceNumber& field, double& value) {
     return ReadRealNumber(text.c_str(), value);
 }
 
-std::string RangeText(double value) {
+QString RangeText(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.10g", value);
-    return text;
+    return QString::fromLatin1(text);
 }
 
 // "Latitude degrees must be a whole number from 0 to 90."
-std::string RangeMessage(const PlaceNumber& field, const ValueRange& range, const char* unit) {
-    return std::string(field.Name) + " must be " +
-           (field.Whole != nullptr ? "a whole number" : "a number") + " from " +
-           RangeText(range.Lowest) + " to " + RangeText(range.Highest) + unit + ".";
+QString RangeMessage(const PlaceNumber& field, const ValueRange& range, const char* unit) {
+    return QStringLiteral("%1 must be %2 from %3 to %4%5.")
+        .arg(QString::fromUtf8(field.Name),
+             field.Whole != nullptr ? QStringLiteral("a whole number") : QStringLiteral("a number"),
+             RangeText(range.Lowest), RangeText(range.Highest), QString::fromUtf8(unit));
 }
 
-// Whether every number field holds a number within its range, and degrees and minutes stay
-// within 90 (latitude) and 180 (longitude) degrees together. The first wrong field is told
-// to the user and gets the focus.
-bool CheckLocation(HWND dialog) {
-    const bool metres = ReadCheck(dialog, MetersRadio) != 0;
-    double values[std::size(kPlaceNumbers)] = {};
+QLineEdit* Edit(const PlaceNumber& field) {
+    QLineEdit* edit =
+        MakeEdit(field.Control, field.Whole != nullptr ? kWholeNumberLength : LongestRealText,
+                 field.Whole != nullptr ? 4 : 6);
+    edit->setAccessibleName(QString::fromUtf8(field.Name));
+    return edit;
+}
+
+} // namespace
+
+LocationDialog::LocationDialog(const Settings& current, QWidget* parent)
+    : QDialog(parent), edited_(current) {
+    setWindowTitle(QStringLiteral("Your Location"));
+
+    // The controls in their tab order.
+    QLineEdit* city = MakeEdit("city", CityCapacity - 1);
+    QLineEdit* numbers[std::size(kPlaceNumbers)];
+    for (std::size_t field = 0; field < std::size(kPlaceNumbers); ++field) {
+        numbers[field] = Edit(kPlaceNumbers[field]);
+    }
+    QComboBox* longitudeSide = MakeList("longitudeHemisphere");
+    QComboBox* latitudeSide = MakeList("latitudeHemisphere");
+    QRadioButton* meters = MakeRadio("meters", "meters");
+    QRadioButton* feet = MakeRadio("feet", "feet");
+    QCheckBox* refraction = MakeCheck("refraction", "Adjust altitude for atmospheric refraction");
+    QRadioButton* civil = MakeRadio("civil", "Civil");
+    QRadioButton* nautical = MakeRadio("nautical", "Nautical");
+    QRadioButton* astronomical = MakeRadio("astronomical", "Astronomical");
+    QCheckBox* twentyFour = MakeCheck("twentyFourHour", "24-hour format");
+    QRadioButton* noEffect = MakeRadio("noEffect", "None");
+    QRadioButton* twilightEffect = MakeRadio("twilightEffect", "Twilight");
+    QRadioButton* inSkyEffect = MakeRadio("inSkyEffect", "In-the-sky");
+    QDialogButtonBox* buttons = MakeConfirmButtons(*this);
+
+    QGroupBox* position = MakeGroup("Your Longitude and Latitude:");
+    auto* positionGrid = new QGridLayout(position);
+    positionGrid->addWidget(MakeLabel("City:", city), 0, 0, Qt::AlignRight);
+    positionGrid->addWidget(city, 0, 1, 1, 3);
+    int column = 1;
+    for (const char* head : {"Deg", "Min", "Hemi"}) {
+        positionGrid->addWidget(MakeLabel(head), 1, column++);
+    }
+    positionGrid->addWidget(MakeLabel("Longitude:", numbers[0]), 2, 0, Qt::AlignRight);
+    positionGrid->addWidget(numbers[0], 2, 1);
+    positionGrid->addWidget(numbers[1], 2, 2);
+    positionGrid->addWidget(longitudeSide, 2, 3);
+    positionGrid->addWidget(MakeLabel("Latitude:", numbers[2]), 3, 0, Qt::AlignRight);
+    positionGrid->addWidget(numbers[2], 3, 1);
+    positionGrid->addWidget(numbers[3], 3, 2);
+    positionGrid->addWidget(latitudeSide, 3, 3);
+
+    QGroupBox* altitude = MakeGroup("");
+    auto* altitudeRow = new QHBoxLayout(altitude);
+    altitudeRow->addWidget(MakeLabel("Altitude:", numbers[4]));
+    altitudeRow->addWidget(numbers[4]);
+    auto* units = new QVBoxLayout;
+    units->addWidget(meters);
+    units->addWidget(feet);
+    altitudeRow->addLayout(units);
+    altitudeRow->addWidget(MakeLabel("above sea-level"));
+    altitudeRow->addStretch();
+
+    QGroupBox* horizon = MakeGroup("Horizon Obstruction Adjustment:");
+    auto* horizonGrid = new QGridLayout(horizon);
+    horizonGrid->addWidget(MakeLabel("Eastern Horizon:", numbers[5]), 0, 0, Qt::AlignRight);
+    horizonGrid->addWidget(numbers[5], 0, 1);
+    horizonGrid->addWidget(MakeLabel("seconds"), 0, 2);
+    horizonGrid->addWidget(MakeLabel("Western Horizon:", numbers[6]), 1, 0, Qt::AlignRight);
+    horizonGrid->addWidget(numbers[6], 1, 1);
+    horizonGrid->addWidget(MakeLabel("seconds"), 1, 2);
+    horizonGrid->setColumnStretch(3, 1);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(position);
+    left->addWidget(altitude);
+    left->addWidget(horizon);
+    left->addWidget(MakeColumn("", {refraction}));
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(new AppLogo(32), 0, Qt::AlignHCenter);
+    right->addWidget(MakeColumn("Twilight times:", {civil, nautical, astronomical}));
+    right->addWidget(MakeColumn("Sun/Moon times:", {twentyFour}));
+    right->addWidget(MakeColumn("Background effects", {noEffect, twilightEffect, inSkyEffect}));
+    right->addStretch();
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    SetTabOrder({city,         numbers[0],   numbers[1], longitudeSide,  numbers[2],
+                 numbers[3],   latitudeSide, numbers[4], meters,         feet,
+                 numbers[5],   numbers[6],   refraction, civil,          nautical,
+                 astronomical, twentyFour,   noEffect,   twilightEffect, inSkyEffect},
+                *buttons);
+
+    ShowText(*city, edited_.LLCity);
+    for (std::size_t index = 0; index < std::size(kPlaceNumbers); ++index) {
+        const PlaceNumber& field = kPlaceNumbers[index];
+        numbers[index]->setText(field.Whole != nullptr
+                                    ? QString::number(edited_.*field.Whole)
+                                    : QString::fromStdString(FormatRealText(edited_.*field.Real)));
+    }
+    ShowLists(*this, edited_, kHemisphereLists);
+    ShowChecks(*this, edited_, kChecks);
+    city->setFocus(Qt::OtherFocusReason);
+}
+
+bool LocationDialog::ReadPlaceNumbers(double (&values)[7]) {
+    const bool metres = findChild<QRadioButton*>(QStringLiteral("meters"))->isChecked();
+    const auto edit = [this](const PlaceNumber& field) {
+        return findChild<QLineEdit*>(QString::fromUtf8(field.Control));
+    };
     for (std::size_t index = 0; index < std::size(kPlaceNumbers); ++index) {
         const PlaceNumber& field = kPlaceNumbers[index];
         const ValueRange& range = field.Range != nullptr
@@ -103,10 +234,11 @@ bool CheckLocation(HWND dialog) {
                                       : (metres ? AltitudeMetresRange : AltitudeFeetRange);
         const char* unit = field.Unit != nullptr ? field.Unit : (metres ? " metres" : " feet");
         double& value = values[index];
-        if (!ReadPlaceNumber(dialog, field, value) || !IsInRange(value, range)) {
+        if (!ReadNumber(*edit(field), field, value) || !IsInRange(value, range)) {
             const bool negative = value < 0 && field.HemisphereHint != nullptr;
-            RefuseField(dialog, field.Id,
-                        RangeMessage(field, range, unit) + (negative ? field.HemisphereHint : ""));
+            RefuseField(*this, *edit(field),
+                        RangeMessage(field, range, unit) +
+                            QString::fromUtf8(negative ? field.HemisphereHint : ""));
             return false;
         }
     }
@@ -114,80 +246,34 @@ bool CheckLocation(HWND dialog) {
     for (const std::size_t degrees : {std::size_t{0}, std::size_t{2}}) {
         const ValueRange& range = *kPlaceNumbers[degrees].Range;
         if (!IsWithinDegrees(static_cast<int16_t>(values[degrees]), values[degrees + 1], range)) {
-            RefuseField(dialog, kPlaceNumbers[degrees + 1].Id,
-                        std::string(kPlaceNumbers[degrees + 1].Name) + " must be 0 at " +
-                            RangeText(range.Highest) + " degrees.");
+            const PlaceNumber& minutes = kPlaceNumbers[degrees + 1];
+            RefuseField(*this, *edit(minutes),
+                        QStringLiteral("%1 must be 0 at %2 degrees.")
+                            .arg(QString::fromUtf8(minutes.Name), RangeText(range.Highest)));
             return false;
         }
     }
     return true;
 }
 
-void ShowPlaceNumbers(HWND dialog, const Settings& settings) {
-    for (const PlaceNumber& field : kPlaceNumbers) {
+void LocationDialog::accept() {
+    double values[std::size(kPlaceNumbers)] = {};
+    if (!ReadPlaceNumbers(values)) {
+        return;
+    }
+    // A place name typed with blanks around it is kept without them.
+    QLineEdit* city = findChild<QLineEdit*>(QStringLiteral("city"));
+    city->setText(city->text().trimmed());
+    ReadText(*city, edited_.LLCity);
+    for (std::size_t index = 0; index < std::size(kPlaceNumbers); ++index) {
+        const PlaceNumber& field = kPlaceNumbers[index];
         if (field.Whole != nullptr) {
-            LimitEditLength(dialog, field.Id, kWholeNumberLength);
-            ShowInteger(dialog, field.Id, settings.*field.Whole);
+            edited_.*field.Whole = static_cast<int16_t>(values[index]);
         } else {
-            LimitEditLength(dialog, field.Id, LongestRealText);
-            ShowReal(dialog, field.Id, settings.*field.Real);
+            edited_.*field.Real = values[index];
         }
     }
-}
-
-// The fields were checked: each holds a number within its range.
-void ReadPlaceNumbers(HWND dialog, Settings& settings) {
-    for (const PlaceNumber& field : kPlaceNumbers) {
-        double value = 0;
-        ReadPlaceNumber(dialog, field, value);
-        if (field.Whole != nullptr) {
-            settings.*field.Whole = static_cast<int16_t>(value);
-        } else {
-            settings.*field.Real = value;
-        }
-    }
-}
-
-constexpr CheckBinding kChecks[] = {
-    {RefractionCheck, &Settings::LLAtRefrac},
-    {MetersRadio, &Settings::LLMeters},
-    {FeetRadio, &Settings::LLFeet},
-    {CivilRadio, &Settings::LLTwiCiv},
-    {NauticalRadio, &Settings::LLTwiNau},
-    {AstronomicalRadio, &Settings::LLTwiAst},
-    {TwentyFourHourCheck, &Settings::LL24Hour},
-    {NoEffectRadio, &Settings::LLBENone},
-    {TwilightEffectRadio, &Settings::LLBETwi},
-    {InSkyEffectRadio, &Settings::LLBEInSky},
-};
-
-void ShowLocation(HWND dialog, Settings& settings) {
-    ShowTextField(dialog, CityEdit, settings.LLCity);
-    ShowPlaceNumbers(dialog, settings);
-    ShowLists(dialog, settings, kHemisphereLists);
-    ShowChecks(dialog, settings, kChecks);
-}
-
-void ReadLocation(HWND dialog, Settings& settings) {
-    ReadText(dialog, CityEdit, settings.LLCity);
-    ReadPlaceNumbers(dialog, settings);
-    ReadLists(dialog, kHemisphereLists, settings);
-    ReadChecks(dialog, kChecks, settings);
-}
-
-// The new place takes effect: the observer's position, the whole day for it, and one tick
-// that brings the Moon's status and the icon title up to date.
-void ApplyLocation(Application& app) {
-    DeriveObserverLocation(app.UserSettings, app.Location);
-    RecomputeDay(app.UserSettings, app.Clock, app.Location, app.Ephemeris, app.Texts);
-    ClockTick(app);
-}
-
-constexpr OptionDialog kLocationDialog{"SUNMOON",     ShowLocation, nullptr,      ReadLocation,
-                                       ApplyLocation, "OK.WAV",     CheckLocation};
-
-} // namespace
-
-void RunLocationDialog(Application& app) {
-    RunOptionDialog(app, kLocationDialog);
+    ReadLists(*this, kHemisphereLists, edited_);
+    ReadChecks(*this, kChecks, edited_);
+    QDialog::accept();
 }

@@ -1,11 +1,30 @@
-// The location dialog "SUNMOON": the place name, longitude and latitude in degrees, minutes
-// and hemisphere, the altitude in metres or feet, the horizon obstructions in seconds, the
+// The location dialog: the place name, longitude and latitude in degrees, minutes and
+// hemisphere, the altitude in metres or feet, the horizon obstructions in seconds, the
 // refraction option, the kind of twilight, the 24-hour clock and the icon's background
-// effect. Its OK button stores the controls into the settings, saves them and recomputes the
-// day for the new place; its Cancel button, Escape and the close button change nothing.
+// effect. OK checks the numbers (a wrong one is named with its range and gets the focus, and
+// nothing is stored); Cancel, Escape and the close button change nothing.
 #pragma once
 
-#include "window/application.h"
+#include <QDialog>
 
-// Runs the dialog modally over the main window and returns once it is confirmed or cancelled.
-void RunLocationDialog(Application& app);
+#include "settings/settings.h"
+
+class LocationDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit LocationDialog(const Settings& current, QWidget* parent = nullptr);
+
+    // The settings as edited; what the user chose once the dialog was accepted.
+    Settings options() const { return edited_; }
+
+    void accept() override;
+
+  private:
+    // Whether every number field holds a number within its range, and degrees and minutes
+    // together stay within 90 (latitude) and 180 (longitude) degrees; the first wrong field
+    // is told. values gets the numbers in the order of the fields.
+    bool ReadPlaceNumbers(double (&values)[7]);
+
+    Settings edited_;
+};

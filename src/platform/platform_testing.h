@@ -77,9 +77,6 @@ void UseDevicePixelRatio(double ratio);
 // top-left corner, as on a smaller screen (ResetPlatformForTest goes back to the real one).
 void UseScreenArea(int width, int height);
 
-// What an open dialog shows (its client area), as the desktop would draw it.
-WindowPicture ReadDialogPicture(HWND dialog);
-
 // The desktop's colour theme: the light one the test application starts with, or a dark one
 // (light text on dark backgrounds), as a user's desktop may set it.
 enum class DesktopTheme { Light, Dark };

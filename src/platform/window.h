@@ -51,8 +51,6 @@ inline constexpr unsigned WM_TIMECHANGE = 0x001E; // the system clock was set
 // Minimized window, wParam = HDC: the default erases the picture to transparent, so what
 // lies behind the icon shows where nothing is painted.
 inline constexpr unsigned WM_ICONERASEBKGND = 0x0027;
-inline constexpr unsigned WM_INITDIALOG = 0x0110; // a dialog is about to be shown
-inline constexpr unsigned WM_COMMAND = 0x0111;    // a control or menu command
 // A system menu command was chosen; wParam is the SC_ or program command id.
 inline constexpr unsigned WM_SYSCOMMAND = 0x0112;
 inline constexpr unsigned WM_TIMER = 0x0113; // a timer elapsed; wParam is the timer id

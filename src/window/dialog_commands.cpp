@@ -1,22 +1,160 @@
 #include "window/dialog_commands.h"
 
+#include <QDialog>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
 #include "dialogs/clock_options_dialog.h"
 #include "dialogs/general_options_dialog.h"
 #include "dialogs/location_dialog.h"
 #include "dialogs/notifications_dialog.h"
+#include "platform/autostart.h"
+#include "platform/message_box.h"
+#include "platform/qt/modal_dialog.h"
+#include "platform/sound.h"
+#include "platform/timer.h"
+#include "platform/window.h"
+#include "reports/moon_status.h"
+#include "reports/recompute.h"
+#include "settings/observer_location.h"
+#include "settings/settings_file.h"
+#include "timekeeping/zone_and_summer_time.h"
+#include "window/drawing_objects.h"
+#include "window/heartbeat.h"
+#include "window/icon_position.h"
 
-void OpenGeneralOptions(Application& app) {
-    RunGeneralOptionsDialog(app);
+namespace {
+
+constexpr const char* kSaveWarning =
+    "TIDEWELL.INI is marked as Read-Only\r    Your changes cannot be saved";
+
+// Runs the dialog over the main window; true when it was confirmed.
+bool Confirmed(QDialog& dialog) {
+    return RunModalDialog(dialog) == QDialog::Accepted;
+}
+
+// The settings a dialog confirmed take effect: the icon's place is recorded when it is kept,
+// the settings are saved, apply brings up to date what depends on them, everything is
+// recomputed and repainted, and the sound plays.
+void TakeSettings(Application& app, const Settings& confirmed, void (*apply)(Application&),
+                  const char* sound) {
+    app.UserSettings = confirmed;
+    if (app.UserSettings.SaveIconPos != 0) {
+        RecordIconPosition(app.Window.MainWindow, app.UserSettings);
+    }
+    SaveSettingsWithWarning(app.UserSettings, app.Window.IniPath.c_str());
+    apply(app);
+    RefreshEverything(app);
+    sndPlaySound(sound, SND_ASYNC | SND_NODEFAULT);
+}
+
+// The tick interval, the zone and summer time, the day's Sun and Moon, the icon title, the
+// window's place among the topmost windows, the pens and brushes, and one tick that repaints
+// what changed.
+void ApplyGeneralOptions(Application& app) {
+    Settings& settings = app.UserSettings;
+    WindowState& window = app.Window;
+
+    RefreshTickInterval(window);
+    KillTimer(window.MainWindow, TickTimerId);
+    StartTickTimer(window);
+
+    ApplyZoneAndSummerTime(settings, app.Clock);
+    RecomputeDay(settings, app.Clock, app.Location, app.Ephemeris, app.Texts);
+    DescribeMoonNow(settings, app.Clock, app.Location, app.Ephemeris, app.Texts);
+    ScanIconTitle(settings, app.Title);
+    UpdateIconTitle(settings, app.Clock, app.Texts, window.MainWindow, app.Title);
+
+    const HWND stacking = settings.AlwaysOnTop != 0 ? HWND_TOPMOST : HWND_NOTOPMOST;
+    SetWindowPos(window.MainWindow, stacking, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+
+    DeleteDrawingObjects(nullptr, app.Drawing);
+    CreateDrawingObjects(settings, app.Drawing);
+    ClockTick(app);
+}
+
+// The pens and brushes are made from the new colours, and one tick computes the hands from
+// the new sizes and repaints.
+void ApplyClockOptions(Application& app) {
+    DeleteDrawingObjects(nullptr, app.Drawing);
+    CreateDrawingObjects(app.UserSettings, app.Drawing);
+    ClockTick(app);
+}
+
+// The observer's position, the whole day for it, and one tick that brings the Moon's status
+// and the icon title up to date.
+void ApplyLocation(Application& app) {
+    DeriveObserverLocation(app.UserSettings, app.Location);
+    RecomputeDay(app.UserSettings, app.Clock, app.Location, app.Ephemeris, app.Texts);
+    ClockTick(app);
+}
+
+// The folder the program is started in at log-in: the folder of its settings file, so that
+// it reads the same file.
+std::string SettingsFolder(const std::string& iniPath) {
+    const std::filesystem::path folder = std::filesystem::path(iniPath).parent_path();
+    if (!folder.empty()) {
+        return folder.string();
+    }
+    std::error_code error;
+    return std::filesystem::current_path(error).string();
+}
+
+void ApplyStartWithDesktop(bool start, const Application& app) {
+    if (start == StartsWithDesktop()) {
+        return;
+    }
+    const std::string program = RunningProgramPath();
+    if ((start && program.empty()) ||
+        !SetStartWithDesktop(start, program, SettingsFolder(app.Window.IniPath))) {
+        const std::string text =
+            std::string(start ? "Tidewell cannot write " : "Tidewell cannot remove ") +
+            AutostartEntryPath();
+        MessageBox(app.Window.MainWindow, text.c_str(), "Tidewell", MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
+} // namespace
+
+bool OpenGeneralOptions(Application& app) {
+    GeneralOptionsDialog dialog(app.UserSettings, ModalOwnerFor(app.Window.MainWindow));
+    if (!Confirmed(dialog)) {
+        return false;
+    }
+    TakeSettings(app, dialog.options(), ApplyGeneralOptions, "CLEARSKY.WAV");
+    return true;
 }
 
 void OpenClockOptions(Application& app) {
-    RunClockOptionsDialog(app);
+    ClockOptionsDialog dialog(app.UserSettings, ModalOwnerFor(app.Window.MainWindow));
+    if (Confirmed(dialog)) {
+        TakeSettings(app, dialog.options(), ApplyClockOptions, "OK.WAV");
+    }
 }
 
 void OpenLocationOptions(Application& app) {
-    RunLocationDialog(app);
+    LocationDialog dialog(app.UserSettings, ModalOwnerFor(app.Window.MainWindow));
+    if (Confirmed(dialog)) {
+        TakeSettings(app, dialog.options(), ApplyLocation, "OK.WAV");
+    }
 }
 
 void OpenNotificationOptions(Application& app) {
-    RunNotificationsDialog(app);
+    NotificationsDialog dialog(app.Desktop, StartsWithDesktop(),
+                               ModalOwnerFor(app.Window.MainWindow));
+    if (!Confirmed(dialog)) {
+        return;
+    }
+    app.Desktop = dialog.options();
+    if (!SaveDesktopOptions(app.Desktop, app.Window.IniPath.c_str())) {
+        MessageBeep(0);
+        MessageBox(app.Window.MainWindow, kSaveWarning, "Tidewell", MB_OK | MB_ICONINFORMATION);
+    }
+    ApplyStartWithDesktop(dialog.startWithDesktop(), app);
+    // The Moon's picture may have turned: the whole icon or page is drawn again.
+    ForgetDrawnPage(app.Window);
+    app.Window.RepaintPending = true;
+    ClockTick(app);
+    sndPlaySound("OK.WAV", SND_ASYNC | SND_NODEFAULT);
 }

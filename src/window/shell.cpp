@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "dialogs/startup_settings.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
 #include "platform/single_instance.h"
@@ -17,6 +16,7 @@
 #include "window/heartbeat.h"
 #include "window/main_window.h"
 #include "window/served_application.h"
+#include "window/startup_settings.h"
 
 namespace {
 

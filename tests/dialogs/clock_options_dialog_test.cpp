@@ -1,28 +1,28 @@
-// The clock options dialog "CLOCK", opened from the system menu: the controls that follow
-// the clock and marker choices while it is open, the hand sizes and their replacements, the
-// face colour list, and what confirming saves and brings up to date.
+// The clock options dialog, opened from the system menu: the controls that follow the clock
+// and marker choices while it is open, the hand sizes checked on OK, the face colour list,
+// and what confirming saves and brings up to date.
+#include <span>
 #include <string>
 
 #include "option_dialog_fixture.h"
-#include "resources/clock_template.h"
 #include "window/menu_commands.h"
 
 namespace {
 
 using ClockOptionsTest = OptionDialogTest;
 
-// Every control that means something only when a clock is shown, the two marker colour
-// lists last.
-constexpr int kClockControls[] = {
-    MinuteHandColorList, HourHandColorList,  FilledHandsCheck, LargeFaceCheck,   HourWidthEdit,
-    HourLengthEdit,      HourBackEdit,       MinuteWidthEdit,  MinuteLengthEdit, MinuteBackEdit,
-    NoMarkRadio,         ThreeHourMarkRadio, AllMarkRadio,     FaceColorList,
+// Every control that means something only when a clock is shown.
+constexpr const char* kClockControls[] = {
+    "minuteHandColor", "hourHandColor", "filledHands", "largeFace",    "hourWidth",
+    "hourLength",      "hourBack",      "minuteWidth", "minuteLength", "minuteBack",
+    "noMark",          "threeHourMark", "allMark",     "faceColor",
 };
-constexpr int kMarkColorLists[] = {ThreeHourMarkColorList, OtherMarkColorList};
+constexpr const char* kMarkColorLists[] = {"threeHourMarkColor", "otherMarkColor"};
 
-void ExpectEnabled(HWND dialog, std::span<const int> ids, bool enabled, const char* when) {
-    for (const int id : ids) {
-        EXPECT_EQ(ItemEnabled(dialog, id), enabled) << "control " << id << " " << when;
+void ExpectEnabled(QDialog& dialog, std::span<const char* const> names, bool enabled,
+                   const char* when) {
+    for (const char* name : names) {
+        EXPECT_EQ(Enabled(dialog, name), enabled) << name << " " << when;
     }
 }
 
@@ -32,29 +32,29 @@ TEST_F(ClockOptionsTest, TheControlsFollowTheClockAndMarkerChoices) {
         settings.ClkTopClock = 0;
     });
 
-    OpenFromMenu(ClockOptionsCommand, [](HWND dialog) {
-        EXPECT_TRUE(ItemChecked(dialog, NoClockRadio));
+    OpenFromMenu(ClockOptionsCommand, [](QDialog& dialog) {
+        EXPECT_TRUE(Checked(dialog, "noClock"));
         ExpectEnabled(dialog, kClockControls, false, "with no clock");
         ExpectEnabled(dialog, kMarkColorLists, false, "with no clock");
 
-        ClickDialogItem(dialog, OnlyClockRadio);
+        Click(dialog, "onlyClock");
         ExpectEnabled(dialog, kClockControls, true, "with a clock");
         ExpectEnabled(dialog, kMarkColorLists, false, "with a clock but no markers");
 
-        ClickDialogItem(dialog, ThreeHourMarkRadio);
+        Click(dialog, "threeHourMark");
         ExpectEnabled(dialog, kMarkColorLists, true, "with 3-hour markers");
-        ClickDialogItem(dialog, NoMarkRadio);
+        Click(dialog, "noMark");
         ExpectEnabled(dialog, kMarkColorLists, false, "with markers None again");
 
-        ClickDialogItem(dialog, AllMarkRadio);
-        ClickDialogItem(dialog, NoClockRadio);
+        Click(dialog, "allMark");
+        Click(dialog, "noClock");
         ExpectEnabled(dialog, kClockControls, false, "with no clock again");
         ExpectEnabled(dialog, kMarkColorLists, false, "with no clock again");
 
-        ClickDialogItem(dialog, TopClockRadio);
+        Click(dialog, "topClock");
         ExpectEnabled(dialog, kClockControls, true, "with the clock on top");
         ExpectEnabled(dialog, kMarkColorLists, true, "with the clock on top and markers");
-        ClickDialogItem(dialog, IDOK);
+        Click(dialog, "ok");
     });
 
     const Settings& settings = app.UserSettings;
@@ -69,85 +69,119 @@ TEST_F(ClockOptionsTest, TheControlsFollowTheClockAndMarkerChoices) {
     EXPECT_EQ(IniValue("ClkAllMark"), "1");
 }
 
-// Texts typed into the six hand size fields (hour width, length, tail, minute width,
-// length, tail) and the sizes stored.
-struct HandSizeCase {
-    const char* Name;
-    const char* Typed[6];
-    int16_t Stored[6];
-};
-
-constexpr int kHandSizeEdits[6] = {HourWidthEdit,   HourLengthEdit,   HourBackEdit,
-                                   MinuteWidthEdit, MinuteLengthEdit, MinuteBackEdit};
-constexpr int16_t Settings::*kHandSizeFields[6] = {&Settings::HourWidth, &Settings::HourLength,
-                                                   &Settings::HourBack,  &Settings::MinWidth,
-                                                   &Settings::MinLength, &Settings::MinBack};
+// The six hand size fields in the dialog's order, with their keys.
+constexpr const char* kHandSizeEdits[6] = {"hourWidth",   "hourLength",   "hourBack",
+                                           "minuteWidth", "minuteLength", "minuteBack"};
 constexpr const char* kHandSizeKeys[6] = {"HourWidth", "HourLength", "HourBack",
                                           "MinWidth",  "MinLength",  "MinBack"};
 
-class HandSizeTest : public OptionDialogTest, public testing::WithParamInterface<HandSizeCase> {};
-
-TEST_P(HandSizeTest, OutOfRangeSizesAreReplaced) {
+TEST_F(ClockOptionsTest, SizesWithinTheirRangesAreStored) {
     StartWith([](Settings&) {});
-    const HandSizeCase& sizes = GetParam();
-
-    OpenFromMenu(ClockOptionsCommand, [&sizes](HWND dialog) {
-        // The defaults are shown first.
-        EXPECT_EQ(ReadDialogItemText(dialog, HourLengthEdit), "10");
-        EXPECT_EQ(ReadDialogItemText(dialog, MinuteLengthEdit), "16");
+    struct Sizes {
+        const char* Typed[6];
+        const char* Stored[6];
+    };
+    const Sizes cases[] = {
+        {{"8", "9", "8", "8", "17", "8"}, {"8", "9", "8", "8", "17", "8"}},
+        {{"0", "3", "0", " 0", "10 ", "+2"}, {"0", "3", "0", "0", "10", "2"}},
+        // The hour hand's length of 10 is its default and is kept as typed.
+        {{"1", "10", "2", "1", "16", "2"}, {"1", "10", "2", "1", "16", "2"}},
+    };
+    for (const Sizes& sizes : cases) {
+        OpenFromMenu(ClockOptionsCommand, [&sizes](QDialog& dialog) {
+            for (int field = 0; field < 6; ++field) {
+                Type(dialog, kHandSizeEdits[field], sizes.Typed[field]);
+            }
+            Click(dialog, "ok");
+            EXPECT_FALSE(dialog.isVisible());
+        });
         for (int field = 0; field < 6; ++field) {
-            TypeIntoDialogItem(dialog, kHandSizeEdits[field], sizes.Typed[field]);
+            EXPECT_EQ(IniValue(kHandSizeKeys[field]), sizes.Stored[field])
+                << kHandSizeKeys[field] << " typed as " << sizes.Typed[field];
         }
-        ClickDialogItem(dialog, IDOK);
-    });
-
-    for (int field = 0; field < 6; ++field) {
-        EXPECT_EQ(app.UserSettings.*kHandSizeFields[field], sizes.Stored[field])
-            << kHandSizeKeys[field] << " typed as " << sizes.Typed[field];
-        EXPECT_EQ(IniValue(kHandSizeKeys[field]), std::to_string(sizes.Stored[field]));
     }
+    EXPECT_TRUE(modals.TakeMessages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TypedSizes, HandSizeTest,
-    testing::Values(
-        HandSizeCase{
-            "LengthsAtTheirUpperBounds", {"8", "9", "8", "8", "17", "8"}, {8, 9, 8, 8, 17, 8}},
-        HandSizeCase{"LowerBoundsAndText", {"0", "3", "0", "abc", "10", "0"}, {0, 3, 0, 0, 10, 0}},
-        HandSizeCase{
-            "OneAboveTheUpperBounds", {"9", "10", "9", "9", "18", "9"}, {1, 10, 2, 1, 16, 2}},
-        HandSizeCase{
-            "BelowTheLowerBounds", {"-1", "2", "-1", "-1", "9", "-1"}, {1, 10, 2, 1, 16, 2}},
-        HandSizeCase{
-            "FarOutside", {"99999", "12", "x", "7", "32767", "1e3"}, {1, 10, 0, 7, 16, 1}}),
-    [](const testing::TestParamInfo<HandSizeCase>& info) { return info.param.Name; });
+// A size that is no whole number in its range is named with its range, gets the focus with
+// its text selected, and nothing is stored or saved until it is put right.
+TEST_F(ClockOptionsTest, AWrongSizeIsNamedWithItsRangeAndNothingIsStored) {
+    struct Case {
+        const char* Field;
+        const char* Typed;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"hourWidth", "zz", "Hour hand width must be a whole number from 0 to 8."},
+        {"hourWidth", "9", "Hour hand width must be a whole number from 0 to 8."},
+        {"hourLength", "500", "Hour hand length must be a whole number from 3 to 10."},
+        {"hourLength", "2", "Hour hand length must be a whole number from 3 to 10."},
+        {"hourBack", "-3", "Hour hand tail must be a whole number from 0 to 8."},
+        {"minuteWidth", "1.5", "Minute hand width must be a whole number from 0 to 8."},
+        {"minuteLength", "18", "Minute hand length must be a whole number from 10 to 17."},
+        {"minuteLength", "", "Minute hand length must be a whole number from 10 to 17."},
+        {"minuteBack", "-3", "Minute hand tail must be a whole number from 0 to 8."},
+    };
+    StartWith([](Settings&) {});
+    const std::string savedBefore = ReadFileBytes(IniPath());
+    const int16_t filledBefore = app.UserSettings.ClkFilledHands;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Field) + " typed as " + c.Typed);
+        OpenFromMenu(ClockOptionsCommand, [&c](QDialog& dialog) {
+            Click(dialog, "filledHands");
+            Type(dialog, c.Field, c.Typed);
+            Click(dialog, "ok");
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(Focused(dialog), c.Field);
+            EXPECT_EQ(Selected(dialog, c.Field), c.Typed);
+        });
+        const std::vector<ShownMessage> shown = modals.TakeMessages();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].Text.toStdString(), c.Message);
+        EXPECT_EQ(shown[0].Title.toStdString(), "Tidewell");
+        EXPECT_EQ(app.UserSettings.ClkFilledHands, filledBefore);
+        EXPECT_EQ(ReadFileBytes(IniPath()), savedBefore);
+    }
+
+    // Put right, the same dialog stores everything.
+    OpenFromMenu(ClockOptionsCommand, [](QDialog& dialog) {
+        Type(dialog, "minuteLength", "18");
+        Click(dialog, "ok");
+        Type(dialog, "minuteLength", "12");
+        Click(dialog, "ok");
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_EQ(modals.TakeMessages().size(), 1u);
+    EXPECT_EQ(IniValue("MinLength"), "12");
+}
 
 TEST_F(ClockOptionsTest, ColoursComeFromTheColourListsAndNoFaceIsIndexZero) {
     StartWith([](Settings& settings) { settings.Clk3Mark = 1, settings.ClkNoMark = 0; });
     const std::string sound = PutSoundFile("OK.WAV");
     const IconPoint minuteTipBefore = app.Clock.MinuteTip;
 
-    OpenFromMenu(ClockOptionsCommand, [](HWND dialog) {
-        SavePictureWhenAsked(dialog, "dialog-clock.png");
-        const std::vector<std::string> faces = ReadDialogListEntries(dialog, FaceColorList);
+    OpenFromMenu(ClockOptionsCommand, [](QDialog& dialog) {
+        const std::vector<std::string> faces = Entries(dialog, "faceColor");
         ASSERT_EQ(faces.size(), 17u);
         EXPECT_EQ(faces[0], "No Face");
         EXPECT_EQ(faces[1], "Black");
         EXPECT_EQ(faces[16], "Brown");
-        EXPECT_EQ(ReadDialogListEntries(dialog, MinuteHandColorList)[0], "Transparent");
-        EXPECT_EQ(ReadDialogItemText(dialog, FaceColorList), "White");
-        EXPECT_EQ(ReadDialogItemText(dialog, ThreeHourMarkColorList), "Lime Green");
-        EXPECT_EQ(ReadDialogItemText(dialog, OtherMarkColorList), "Brown");
+        EXPECT_EQ(Entries(dialog, "minuteHandColor")[0], "Transparent");
+        EXPECT_EQ(Shown(dialog, "faceColor"), "White");
+        EXPECT_EQ(Shown(dialog, "threeHourMarkColor"), "Lime Green");
+        EXPECT_EQ(Shown(dialog, "otherMarkColor"), "Brown");
+        EXPECT_EQ(Shown(dialog, "hourLength"), "10");
+        EXPECT_EQ(Shown(dialog, "minuteLength"), "16");
 
-        ChooseDialogListEntry(dialog, FaceColorList, 0);
-        ChooseDialogListEntry(dialog, MinuteHandColorList, 6);    // Red
-        ChooseDialogListEntry(dialog, HourHandColorList, 11);     // Blue
-        ChooseDialogListEntry(dialog, ThreeHourMarkColorList, 8); // Yellow
-        ChooseDialogListEntry(dialog, OtherMarkColorList, 1);     // Black
-        ClickDialogItem(dialog, FilledHandsCheck);
-        ClickDialogItem(dialog, LargeFaceCheck);
-        TypeIntoDialogItem(dialog, MinuteLengthEdit, "10");
-        ClickDialogItem(dialog, IDOK);
+        Choose(dialog, "faceColor", 0);
+        Choose(dialog, "minuteHandColor", 6);    // Red
+        Choose(dialog, "hourHandColor", 11);     // Blue
+        Choose(dialog, "threeHourMarkColor", 8); // Yellow
+        Choose(dialog, "otherMarkColor", 1);     // Black
+        Click(dialog, "filledHands");
+        Click(dialog, "largeFace");
+        Type(dialog, "minuteLength", "10");
+        Click(dialog, "ok");
     });
 
     const Settings& settings = app.UserSettings;
@@ -161,12 +195,11 @@ TEST_F(ClockOptionsTest, ColoursComeFromTheColourListsAndNoFaceIsIndexZero) {
     EXPECT_STREQ(settings.Mark3ColorName, "Yellow");
     EXPECT_EQ(settings.OtherMarkColor, 1);
     EXPECT_STREQ(settings.OtherMarkColorName, "Black");
-    EXPECT_EQ(settings.ClkFilledHands, 0);
-    EXPECT_EQ(settings.ClkFaceFull, 1);
     for (const auto& [key, value] : {std::pair{"MinHandColor", "6"},
                                      {"HourHandColor", "11"},
                                      {"ClkFilledHands", "0"},
                                      {"ClkFaceFull", "1"},
+                                     {"MinLength", "10"},
                                      {"3MarkColor", "8"},
                                      {"OtherMarkColor", "1"},
                                      {"FaceColor", "0"}}) {

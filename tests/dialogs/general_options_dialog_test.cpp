@@ -6,7 +6,6 @@
 
 #include "option_dialog_fixture.h"
 #include "platform/timer.h"
-#include "resources/about_box_template.h"
 #include "timekeeping/scoped_zone.h"
 #include "window/menu_commands.h"
 
@@ -34,43 +33,41 @@ TEST_F(GeneralOptionsTest, ShowsTheSettingsAndConfirmingUnchangedRewritesTheSame
     });
     const std::string before = ReadFileBytes(IniPath());
 
-    OpenFromMenu(GeneralOptionsCommand, [](HWND dialog) {
-        SavePictureWhenAsked(dialog, "dialog-aboutbox.png");
-        EXPECT_EQ(ReadDialogItemText(dialog, IconTitleEdit), "Moon ~1 ~a");
-        const std::vector<std::string> zones = ReadDialogListEntries(dialog, TimeZoneList);
+    OpenFromMenu(GeneralOptionsCommand, [](QDialog& dialog) {
+        EXPECT_EQ(Shown(dialog, "iconTitle"), "Moon ~1 ~a");
+        const std::vector<std::string> zones = Entries(dialog, "timeZone");
         ASSERT_EQ(zones.size(), 30u);
         EXPECT_EQ(zones[0], "  0:00 GMT Greenwich Mean Time/UT");
         EXPECT_EQ(zones[20], "  8:00 WST Australian Western Time");
         EXPECT_EQ(zones[24], " 12:00 NZT New Zealand");
         EXPECT_EQ(zones[25], "  5:45 NPT Nepal");
-        EXPECT_EQ(ReadDialogItemText(dialog, TimeZoneList), "  1:00 CET Central European Time");
-        EXPECT_EQ(ReadDialogListEntries(dialog, SummerTimeList),
+        EXPECT_EQ(Shown(dialog, "timeZone"), "  1:00 CET Central European Time");
+        EXPECT_EQ(Entries(dialog, "summerTime"),
                   (std::vector<std::string>{"None", "Manual", "US", "UK", "Europe", "Australia",
                                             "System"}));
-        EXPECT_TRUE(ItemEnabled(dialog, TimeZoneList));
-        EXPECT_TRUE(ItemEnabled(dialog, HalfHourCheck));
-        EXPECT_EQ(ReadDialogItemText(dialog, SummerTimeList), "Europe");
-        for (const int list : {BackgroundList, TextColorList}) {
-            const std::vector<std::string> colors = ReadDialogListEntries(dialog, list);
+        EXPECT_TRUE(Enabled(dialog, "timeZone"));
+        EXPECT_TRUE(Enabled(dialog, "halfHour"));
+        EXPECT_EQ(Shown(dialog, "summerTime"), "Europe");
+        for (const char* list : {"background", "textColor"}) {
+            const std::vector<std::string> colors = Entries(dialog, list);
             ASSERT_EQ(colors.size(), static_cast<size_t>(kColorCount));
             EXPECT_EQ(colors[0], "Transparent");
             EXPECT_EQ(colors[16], "Brown");
         }
-        EXPECT_EQ(ReadDialogItemText(dialog, BackgroundList), "Transparent");
-        EXPECT_EQ(ReadDialogItemText(dialog, TextColorList), "Blue");
-        EXPECT_EQ(ReadDialogListEntries(dialog, HatchList).size(), 7u);
-        EXPECT_EQ(ReadDialogItemText(dialog, HatchList), "Diagonal-Up");
-        for (const int checked :
-             {HalfHourCheck, LightLightGrayRadio, DarkGrayRadio, BigMoonCheck, SaveIconPosCheck}) {
-            EXPECT_TRUE(ItemChecked(dialog, checked)) << checked;
+        EXPECT_EQ(Shown(dialog, "background"), "Transparent");
+        EXPECT_EQ(Shown(dialog, "textColor"), "Blue");
+        EXPECT_EQ(Entries(dialog, "hatch").size(), 7u);
+        EXPECT_EQ(Shown(dialog, "hatch"), "Diagonal-Up");
+        for (const char* checked :
+             {"halfHour", "lightLightGray", "darkGray", "bigMoon", "saveIconPos"}) {
+            EXPECT_TRUE(Checked(dialog, checked)) << checked;
         }
-        for (const int unchecked :
-             {LightWhiteRadio, DarkBlackRadio, DarkDarkGrayRadio, AlwaysOnTopCheck}) {
-            EXPECT_FALSE(ItemChecked(dialog, unchecked)) << unchecked;
+        for (const char* unchecked : {"lightWhite", "darkBlack", "darkDarkGray", "alwaysOnTop"}) {
+            EXPECT_FALSE(Checked(dialog, unchecked)) << unchecked;
         }
         // "Clear Skies!" is the default button.
-        PressDialogKey(dialog, DialogKey::Enter);
-        EXPECT_FALSE(DialogShown(dialog));
+        Press(dialog, Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible());
     });
 
     EXPECT_EQ(ReadFileBytes(IniPath()), before);
@@ -88,20 +85,20 @@ TEST_F(GeneralOptionsTest, ConfirmingStoresSavesAndAppliesTheChoices) {
     KillTimer(mainWindow, TickTimerId);
     const std::string typedTitle = "Moon " + std::string(95, 'x'); // 100 characters
 
-    OpenFromMenu(GeneralOptionsCommand, [&typedTitle](HWND dialog) {
-        TypeIntoDialogItem(dialog, IconTitleEdit, typedTitle);
+    OpenFromMenu(GeneralOptionsCommand, [&typedTitle](QDialog& dialog) {
+        Type(dialog, "iconTitle", typedTitle);
         // The edit takes no more than the title keeps.
-        EXPECT_EQ(ReadDialogItemText(dialog, IconTitleEdit), typedTitle.substr(0, 79));
-        ChooseDialogListEntry(dialog, TimeZoneList, 13);  // Central European Time
-        ChooseDialogListEntry(dialog, SummerTimeList, 4); // Europe
-        ChooseDialogListEntry(dialog, BackgroundList, 6); // Red
-        ChooseDialogListEntry(dialog, TextColorList, 2);  // White
-        ChooseDialogListEntry(dialog, HatchList, 1);      // Cross-Hatch
-        for (const int id : {HalfHourCheck, LightLightGrayRadio, DarkGrayRadio, BigMoonCheck,
-                             AlwaysOnTopCheck, SaveIconPosCheck}) {
-            ClickDialogItem(dialog, id);
+        EXPECT_EQ(Shown(dialog, "iconTitle"), typedTitle.substr(0, 79));
+        Choose(dialog, "timeZone", 13);  // Central European Time
+        Choose(dialog, "summerTime", 4); // Europe
+        Choose(dialog, "background", 6); // Red
+        Choose(dialog, "textColor", 2);  // White
+        Choose(dialog, "hatch", 1);      // Cross-Hatch
+        for (const char* id :
+             {"halfHour", "lightLightGray", "darkGray", "bigMoon", "alwaysOnTop", "saveIconPos"}) {
+            Click(dialog, id);
         }
-        ClickDialogItem(dialog, IDOK);
+        Click(dialog, "ok");
     });
 
     const Settings& settings = app.UserSettings;
@@ -157,9 +154,9 @@ TEST_F(GeneralOptionsTest, AnEmptiedTitleBecomesTheMoonSentence) {
     StartWith([](Settings& settings) {
         snprintf(settings.IconTitle, sizeof settings.IconTitle, "%s", "Moon");
     });
-    OpenFromMenu(GeneralOptionsCommand, [](HWND dialog) {
-        TypeIntoDialogItem(dialog, IconTitleEdit, "");
-        ClickDialogItem(dialog, IDOK);
+    OpenFromMenu(GeneralOptionsCommand, [](QDialog& dialog) {
+        Type(dialog, "iconTitle", "");
+        Click(dialog, "ok");
     });
     EXPECT_STREQ(app.UserSettings.IconTitle, "~i");
     EXPECT_EQ(IniValue("IconTitle"), "~i");
@@ -174,9 +171,9 @@ TEST_F(GeneralOptionsTest, UntickingAlwaysOnTopLeavesTheTopmostGroupWithoutMovin
     });
     ASSERT_TRUE(ReadWindowAppearance(mainWindow).Topmost);
 
-    OpenFromMenu(GeneralOptionsCommand, [](HWND dialog) {
-        ClickDialogItem(dialog, AlwaysOnTopCheck);
-        ClickDialogItem(dialog, IDOK);
+    OpenFromMenu(GeneralOptionsCommand, [](QDialog& dialog) {
+        Click(dialog, "alwaysOnTop");
+        Click(dialog, "ok");
     });
 
     EXPECT_FALSE(ReadWindowAppearance(mainWindow).Topmost);
@@ -193,19 +190,19 @@ TEST_F(GeneralOptionsTest, TheSystemModeTakesTheZoneFromTheComputer) {
     ScopedZone zone("Europe/Berlin");
     StartWith([](Settings& settings) { settings.TimeZoneSelection = 13; });
 
-    OpenFromMenu(GeneralOptionsCommand, [](HWND dialog) {
+    OpenFromMenu(GeneralOptionsCommand, [](QDialog& dialog) {
         constexpr int SystemMode = 6;
-        ASSERT_TRUE(ChooseDialogListEntry(dialog, SummerTimeList, SystemMode));
-        EXPECT_FALSE(ItemEnabled(dialog, TimeZoneList));
-        EXPECT_FALSE(ItemEnabled(dialog, HalfHourCheck));
-        EXPECT_EQ(ReadDialogItemText(dialog, TimeZoneList), "Europe/Berlin (CET/CEST)");
+        ASSERT_TRUE(Choose(dialog, "summerTime", SystemMode));
+        EXPECT_FALSE(Enabled(dialog, "timeZone"));
+        EXPECT_FALSE(Enabled(dialog, "halfHour"));
+        EXPECT_EQ(Shown(dialog, "timeZone"), "Europe/Berlin (CET/CEST)");
         // Back to a rule of the list: the list zone returns, and so does the choice.
-        ASSERT_TRUE(ChooseDialogListEntry(dialog, SummerTimeList, 4));
-        EXPECT_TRUE(ItemEnabled(dialog, TimeZoneList));
-        EXPECT_EQ(ReadDialogItemText(dialog, TimeZoneList), "  1:00 CET Central European Time");
-        EXPECT_EQ(ReadDialogListEntries(dialog, TimeZoneList).size(), 30u);
-        ASSERT_TRUE(ChooseDialogListEntry(dialog, SummerTimeList, SystemMode));
-        ClickDialogItem(dialog, IDOK);
+        ASSERT_TRUE(Choose(dialog, "summerTime", 4));
+        EXPECT_TRUE(Enabled(dialog, "timeZone"));
+        EXPECT_EQ(Shown(dialog, "timeZone"), "  1:00 CET Central European Time");
+        EXPECT_EQ(Entries(dialog, "timeZone").size(), 30u);
+        ASSERT_TRUE(Choose(dialog, "summerTime", SystemMode));
+        Click(dialog, "ok");
     });
 
     EXPECT_EQ(IniValue("YourDST"), "6");
@@ -217,11 +214,11 @@ TEST_F(GeneralOptionsTest, TheSystemModeTakesTheZoneFromTheComputer) {
             .c_str());
 
     // Reopened, the dialog shows the computer's zone at once.
-    OpenFromMenu(GeneralOptionsCommand, [](HWND dialog) {
-        EXPECT_EQ(ReadDialogItemText(dialog, SummerTimeList), "System");
-        EXPECT_EQ(ReadDialogItemText(dialog, TimeZoneList), "Europe/Berlin (CET/CEST)");
-        EXPECT_FALSE(ItemEnabled(dialog, TimeZoneList));
-        ClickDialogItem(dialog, IDOK);
+    OpenFromMenu(GeneralOptionsCommand, [](QDialog& dialog) {
+        EXPECT_EQ(Shown(dialog, "summerTime"), "System");
+        EXPECT_EQ(Shown(dialog, "timeZone"), "Europe/Berlin (CET/CEST)");
+        EXPECT_FALSE(Enabled(dialog, "timeZone"));
+        Click(dialog, "ok");
     });
     EXPECT_EQ(IniValue("TimeZoneSelection"), "13");
 }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "option_dialog_fixture.h"
-#include "resources/sun_moon_template.h"
 #include "window/menu_commands.h"
 
 namespace {
@@ -13,27 +12,24 @@ using LocationTest = OptionDialogTest;
 
 TEST_F(LocationTest, ShowsTheDefaultPlace) {
     StartWith([](Settings&) {});
-    OpenFromMenu(LocationCommand, [](HWND dialog) {
-        SavePictureWhenAsked(dialog, "dialog-sunmoon.png");
-        EXPECT_EQ(ReadDialogItemText(dialog, CityEdit), "Ithaca, NY");
-        EXPECT_EQ(ReadDialogItemText(dialog, LongitudeDegreesEdit), "76");
-        EXPECT_EQ(ReadDialogItemText(dialog, LongitudeMinutesEdit), "29.4");
-        EXPECT_EQ(ReadDialogItemText(dialog, LatitudeDegreesEdit), "42");
-        EXPECT_EQ(ReadDialogItemText(dialog, LatitudeMinutesEdit), "26.4");
-        EXPECT_EQ(ReadDialogItemText(dialog, AltitudeEdit), "814");
-        EXPECT_EQ(ReadDialogItemText(dialog, EastObstructionEdit), "0");
-        EXPECT_EQ(ReadDialogListEntries(dialog, LongitudeHemisphereList),
-                  (std::vector<std::string>{"W", "E"}));
-        EXPECT_EQ(ReadDialogListEntries(dialog, LatitudeHemisphereList),
-                  (std::vector<std::string>{"N", "S"}));
-        EXPECT_EQ(ReadDialogItemText(dialog, LongitudeHemisphereList), "W");
-        EXPECT_EQ(ReadDialogItemText(dialog, LatitudeHemisphereList), "N");
-        for (const int checked : {RefractionCheck, FeetRadio, CivilRadio, TwilightEffectRadio}) {
-            EXPECT_TRUE(ItemChecked(dialog, checked)) << checked;
+    OpenFromMenu(LocationCommand, [](QDialog& dialog) {
+        EXPECT_EQ(Shown(dialog, "city"), "Ithaca, NY");
+        EXPECT_EQ(Shown(dialog, "longitudeDegrees"), "76");
+        EXPECT_EQ(Shown(dialog, "longitudeMinutes"), "29.4");
+        EXPECT_EQ(Shown(dialog, "latitudeDegrees"), "42");
+        EXPECT_EQ(Shown(dialog, "latitudeMinutes"), "26.4");
+        EXPECT_EQ(Shown(dialog, "altitude"), "814");
+        EXPECT_EQ(Shown(dialog, "eastObstruction"), "0");
+        EXPECT_EQ(Entries(dialog, "longitudeHemisphere"), (std::vector<std::string>{"W", "E"}));
+        EXPECT_EQ(Entries(dialog, "latitudeHemisphere"), (std::vector<std::string>{"N", "S"}));
+        EXPECT_EQ(Shown(dialog, "longitudeHemisphere"), "W");
+        EXPECT_EQ(Shown(dialog, "latitudeHemisphere"), "N");
+        for (const char* checked : {"refraction", "feet", "civil", "twilightEffect"}) {
+            EXPECT_TRUE(Checked(dialog, checked)) << checked;
         }
-        for (const int unchecked : {MetersRadio, NauticalRadio, AstronomicalRadio,
-                                    TwentyFourHourCheck, NoEffectRadio, InSkyEffectRadio}) {
-            EXPECT_FALSE(ItemChecked(dialog, unchecked)) << unchecked;
+        for (const char* unchecked :
+             {"meters", "nautical", "astronomical", "twentyFourHour", "noEffect", "inSkyEffect"}) {
+            EXPECT_FALSE(Checked(dialog, unchecked)) << unchecked;
         }
     });
 }
@@ -45,24 +41,24 @@ TEST_F(LocationTest, ANewPlaceIsStoredSavedAndUsedAtOnce) {
     const std::string city50 = "Llanfairpwllgwyngyll-gogerychwyrndrobwll-llantysil";
     ASSERT_EQ(city50.size(), 50u);
 
-    OpenFromMenu(LocationCommand, [&city50](HWND dialog) {
-        TypeIntoDialogItem(dialog, CityEdit, city50);
+    OpenFromMenu(LocationCommand, [&city50](QDialog& dialog) {
+        Type(dialog, "city", city50);
         // The edit takes no more than the place name keeps.
-        EXPECT_EQ(ReadDialogItemText(dialog, CityEdit), city50.substr(0, 39));
-        TypeIntoDialogItem(dialog, LongitudeDegreesEdit, "76");
-        TypeIntoDialogItem(dialog, LongitudeMinutesEdit, "12.34567");
-        ChooseDialogListEntry(dialog, LongitudeHemisphereList, 1); // E
-        TypeIntoDialogItem(dialog, LatitudeDegreesEdit, "53");
-        TypeIntoDialogItem(dialog, LatitudeMinutesEdit, " 13.2 ");
-        TypeIntoDialogItem(dialog, AltitudeEdit, "248");
-        ClickDialogItem(dialog, MetersRadio);
-        TypeIntoDialogItem(dialog, EastObstructionEdit, "30");
-        TypeIntoDialogItem(dialog, WestObstructionEdit, "45");
-        ClickDialogItem(dialog, RefractionCheck);
-        ClickDialogItem(dialog, AstronomicalRadio);
-        ClickDialogItem(dialog, TwentyFourHourCheck);
-        ClickDialogItem(dialog, InSkyEffectRadio);
-        ClickDialogItem(dialog, IDOK);
+        EXPECT_EQ(Shown(dialog, "city"), city50.substr(0, 39));
+        Type(dialog, "longitudeDegrees", "76");
+        Type(dialog, "longitudeMinutes", "12.34567");
+        Choose(dialog, "longitudeHemisphere", 1); // E
+        Type(dialog, "latitudeDegrees", "53");
+        Type(dialog, "latitudeMinutes", " 13.2 ");
+        Type(dialog, "altitude", "248");
+        Click(dialog, "meters");
+        Type(dialog, "eastObstruction", "30");
+        Type(dialog, "westObstruction", "45");
+        Click(dialog, "refraction");
+        Click(dialog, "astronomical");
+        Click(dialog, "twentyFourHour");
+        Click(dialog, "inSkyEffect");
+        Click(dialog, "ok");
     });
 
     const Settings& settings = app.UserSettings;
@@ -114,28 +110,37 @@ TEST_F(LocationTest, ANewPlaceIsStoredSavedAndUsedAtOnce) {
     EXPECT_EQ(requests.Beeps, 0);
 }
 
+TEST_F(LocationTest, APlaceNameIsStoredWithoutTheBlanksAroundIt) {
+    StartWith([](Settings&) {});
+    OpenFromMenu(LocationCommand, [](QDialog& dialog) {
+        Type(dialog, "city", " Leeds ");
+        Click(dialog, "ok");
+    });
+    EXPECT_STREQ(app.UserSettings.LLCity, "Leeds");
+    EXPECT_EQ(IniValue("LLCity"), "Leeds");
+}
+
 TEST_F(LocationTest, MinutesKeepAllTheirDigitsForThisRunAndFiveWhenReopened) {
     StartWith([](Settings&) {});
-    OpenFromMenu(LocationCommand, [](HWND dialog) {
-        TypeIntoDialogItem(dialog, LongitudeMinutesEdit, "29.41234");
-        ClickDialogItem(dialog, IDOK);
+    OpenFromMenu(LocationCommand, [](QDialog& dialog) {
+        Type(dialog, "longitudeMinutes", "29.41234");
+        Click(dialog, "ok");
     });
     EXPECT_DOUBLE_EQ(app.UserSettings.LLLongMin, 29.41234);
     EXPECT_EQ(IniValue("LLLongMin"), "29.412");
 
     std::string shown;
-    OpenFromMenu(LocationCommand, [&shown](HWND dialog) {
-        shown = ReadDialogItemText(dialog, LongitudeMinutesEdit);
-    });
+    OpenFromMenu(LocationCommand,
+                 [&shown](QDialog& dialog) { shown = Shown(dialog, "longitudeMinutes"); });
     EXPECT_EQ(shown, "29.412");
 }
 
 TEST_F(LocationTest, ChangingOnlyTheTwilightKindRecomputesTheDay) {
     StartWith([](Settings&) {});
     const std::string civilStart = app.Texts.TwilightStartText;
-    OpenFromMenu(LocationCommand, [](HWND dialog) {
-        ClickDialogItem(dialog, NauticalRadio);
-        ClickDialogItem(dialog, IDOK);
+    OpenFromMenu(LocationCommand, [](QDialog& dialog) {
+        Click(dialog, "nautical");
+        Click(dialog, "ok");
     });
     EXPECT_EQ(app.UserSettings.LLTwiNau, 1);
     EXPECT_EQ(app.UserSettings.LLTwiCiv, 0);
@@ -146,68 +151,71 @@ TEST_F(LocationTest, ChangingOnlyTheTwilightKindRecomputesTheDay) {
 // open with nothing stored or saved; once it is put right, OK stores everything.
 TEST_F(LocationTest, AWrongFieldIsNamedWithItsRangeAndNothingIsSavedUntilItIsRight) {
     struct Case {
-        int Id;
+        const char* Id;
         const char* Typed;
         std::string Message;
         bool Metres = false;
     };
-    const std::string longitudeHint = "\rChoose W or E in the hemisphere list for the direction.";
-    const std::string latitudeHint = "\rChoose N or S in the hemisphere list for the direction.";
+    const std::string longitudeHint = "\nChoose W or E in the hemisphere list for the direction.";
+    const std::string latitudeHint = "\nChoose N or S in the hemisphere list for the direction.";
     const std::string latitudeDegrees = "Latitude degrees must be a whole number from 0 to 90.";
     const std::string altitudeFeet = "Altitude must be a number from -5000 to 100000 feet.";
     const std::string eastern = "Eastern horizon must be a whole number from 0 to 3600 seconds.";
     const Case cases[] = {
-        {LatitudeDegreesEdit, "-33", latitudeDegrees + latitudeHint},
-        {LatitudeDegreesEdit, "91", latitudeDegrees},
-        {LatitudeDegreesEdit, "north", latitudeDegrees},
-        {LatitudeDegreesEdit, "42.5", latitudeDegrees},
-        {LatitudeDegreesEdit, "", latitudeDegrees},
-        {LatitudeMinutesEdit, "60", "Latitude minutes must be a number from 0 to 59.99."},
-        {LongitudeDegreesEdit, "-76",
+        {"latitudeDegrees", "-33", latitudeDegrees + latitudeHint},
+        {"latitudeDegrees", "91", latitudeDegrees},
+        {"latitudeDegrees", "north", latitudeDegrees},
+        {"latitudeDegrees", "42.5", latitudeDegrees},
+        {"latitudeDegrees", "", latitudeDegrees},
+        {"latitudeMinutes", "60", "Latitude minutes must be a number from 0 to 59.99."},
+        {"longitudeDegrees", "-76",
          "Longitude degrees must be a whole number from 0 to 180." + longitudeHint},
-        {LongitudeMinutesEdit, "-0.5",
+        {"longitudeMinutes", "-0.5",
          "Longitude minutes must be a number from 0 to 59.99." + longitudeHint},
-        {AltitudeEdit, "abc", altitudeFeet},
-        {AltitudeEdit, "1e308", altitudeFeet},
-        {AltitudeEdit, "30001", "Altitude must be a number from -1500 to 30000 metres.", true},
-        {EastObstructionEdit, "99999999", eastern},
-        {EastObstructionEdit, "-1", eastern},
-        {WestObstructionEdit, "3601",
+        {"altitude", "abc", altitudeFeet},
+        {"altitude", "1e308", altitudeFeet},
+        {"altitude", "30001", "Altitude must be a number from -1500 to 30000 metres.", true},
+        {"eastObstruction", "99999999", eastern},
+        {"eastObstruction", "-1", eastern},
+        {"westObstruction", "3601",
          "Western horizon must be a whole number from 0 to 3600 seconds."},
     };
     StartWith([](Settings&) {});
     const std::string savedBefore = ReadFileBytes(IniPath());
     for (const Case& c : cases) {
         bool stayedOpen = false;
-        int focused = 0;
-        OpenFromMenu(LocationCommand, [&](HWND dialog) {
-            TypeIntoDialogItem(dialog, CityEdit, "Elsewhere");
+        std::string focused;
+        std::string selected;
+        OpenFromMenu(LocationCommand, [&](QDialog& dialog) {
+            Type(dialog, "city", "Elsewhere");
             if (c.Metres) {
-                ClickDialogItem(dialog, MetersRadio);
+                Click(dialog, "meters");
             }
-            TypeIntoDialogItem(dialog, c.Id, c.Typed);
-            ClickDialogItem(dialog, IDOK);
-            stayedOpen = DialogShown(dialog);
-            focused = FocusedDialogItem(dialog);
+            Type(dialog, c.Id, c.Typed);
+            Click(dialog, "ok");
+            stayedOpen = dialog.isVisible();
+            focused = Focused(dialog);
+            selected = Selected(dialog, c.Id);
         });
         EXPECT_TRUE(stayedOpen) << c.Typed;
         EXPECT_EQ(focused, c.Id) << c.Typed;
-        const std::vector<MessageBoxRecord> boxes = TakeMessageBoxes();
+        EXPECT_EQ(selected, c.Typed);
+        const std::vector<ShownMessage> boxes = modals.TakeMessages();
         ASSERT_EQ(boxes.size(), 1u) << c.Typed;
-        EXPECT_EQ(boxes[0].Text, c.Message) << c.Typed;
-        EXPECT_EQ(boxes[0].Caption, "Tidewell");
+        EXPECT_EQ(boxes[0].Text.toStdString(), c.Message) << c.Typed;
+        EXPECT_EQ(boxes[0].Title.toStdString(), "Tidewell");
         EXPECT_STREQ(app.UserSettings.LLCity, "Ithaca, NY") << c.Typed;
         EXPECT_EQ(ReadFileBytes(IniPath()), savedBefore) << c.Typed;
     }
 
-    OpenFromMenu(LocationCommand, [](HWND dialog) {
-        TypeIntoDialogItem(dialog, LatitudeDegreesEdit, "91");
-        ClickDialogItem(dialog, IDOK);
-        TypeIntoDialogItem(dialog, LatitudeDegreesEdit, "33");
-        ChooseDialogListEntry(dialog, LatitudeHemisphereList, 1); // S
-        ClickDialogItem(dialog, IDOK);
+    OpenFromMenu(LocationCommand, [](QDialog& dialog) {
+        Type(dialog, "latitudeDegrees", "91");
+        Click(dialog, "ok");
+        Type(dialog, "latitudeDegrees", "33");
+        Choose(dialog, "latitudeHemisphere", 1); // S
+        Click(dialog, "ok");
     });
-    EXPECT_EQ(TakeMessageBoxes().size(), 1u);
+    EXPECT_EQ(modals.TakeMessages().size(), 1u);
     EXPECT_EQ(app.UserSettings.LLLatDeg, 33);
     EXPECT_EQ(IniValue("LLLatDeg"), "33");
     EXPECT_LT(app.Location.Latitude, 0);
@@ -216,19 +224,19 @@ TEST_F(LocationTest, AWrongFieldIsNamedWithItsRangeAndNothingIsSavedUntilItIsRig
 // Degrees at the edge of the range take no minutes beyond it.
 TEST_F(LocationTest, NinetyDegreesOfLatitudeTakeNoMoreMinutes) {
     StartWith([](Settings&) {});
-    int focused = 0;
-    OpenFromMenu(LocationCommand, [&focused](HWND dialog) {
-        TypeIntoDialogItem(dialog, LatitudeDegreesEdit, "90");
-        TypeIntoDialogItem(dialog, LatitudeMinutesEdit, "0.5");
-        ClickDialogItem(dialog, IDOK);
-        focused = FocusedDialogItem(dialog);
-        TypeIntoDialogItem(dialog, LatitudeMinutesEdit, "0");
-        ClickDialogItem(dialog, IDOK);
+    std::string focused;
+    OpenFromMenu(LocationCommand, [&focused](QDialog& dialog) {
+        Type(dialog, "latitudeDegrees", "90");
+        Type(dialog, "latitudeMinutes", "0.5");
+        Click(dialog, "ok");
+        focused = Focused(dialog);
+        Type(dialog, "latitudeMinutes", "0");
+        Click(dialog, "ok");
     });
-    const std::vector<MessageBoxRecord> boxes = TakeMessageBoxes();
+    const std::vector<ShownMessage> boxes = modals.TakeMessages();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].Text, "Latitude minutes must be 0 at 90 degrees.");
-    EXPECT_EQ(focused, LatitudeMinutesEdit);
+    EXPECT_EQ(boxes[0].Text.toStdString(), "Latitude minutes must be 0 at 90 degrees.");
+    EXPECT_EQ(focused, "latitudeMinutes");
     EXPECT_EQ(app.Location.Latitude, 90);
 }
 

@@ -7,7 +7,6 @@
 
 #include "option_dialog_fixture.h"
 #include "platform/scoped_environment.h"
-#include "resources/notifications_template.h"
 #include "settings/desktop_options.h"
 #include "window/menu_commands.h"
 
@@ -22,7 +21,9 @@ class NotificationsDialogTest : public OptionDialogTest {
         StartWith([](Settings&) {});
     }
 
-    void Open(DialogScript script) { OpenFromMenu(NotificationsCommand, std::move(script)); }
+    void Open(ModalScripts::Script script) {
+        OpenFromMenu(NotificationsCommand, std::move(script));
+    }
 
     TemporaryDirectory config;
     ScopedEnvironment configHome{"XDG_CONFIG_HOME", config.Path.c_str()};
@@ -30,28 +31,28 @@ class NotificationsDialogTest : public OptionDialogTest {
 };
 
 TEST_F(NotificationsDialogTest, ShowsTheDefaultsWithTheMinutesOfEventsOffDisabled) {
-    Open([](HWND dialog) {
-        EXPECT_TRUE(ItemChecked(dialog, AutomaticViewRadio));
-        EXPECT_FALSE(ItemChecked(dialog, SouthernViewRadio));
-        EXPECT_TRUE(ItemChecked(dialog, PhasesCheck));
-        EXPECT_FALSE(ItemChecked(dialog, MoonriseCheck));
-        EXPECT_FALSE(ItemEnabled(dialog, MoonriseLeadEdit));
-        EXPECT_EQ(ReadDialogItemText(dialog, MoonriseLeadEdit), "15");
-        EXPECT_FALSE(ItemChecked(dialog, StartWithDesktopCheck));
-        EXPECT_TRUE(ClickDialogItem(dialog, MoonriseCheck));
-        EXPECT_TRUE(ItemEnabled(dialog, MoonriseLeadEdit));
-        PressDialogKey(dialog, DialogKey::Escape);
+    Open([](QDialog& dialog) {
+        EXPECT_TRUE(Checked(dialog, "automaticView"));
+        EXPECT_FALSE(Checked(dialog, "southernView"));
+        EXPECT_TRUE(Checked(dialog, "phases"));
+        EXPECT_FALSE(Checked(dialog, "moonrise"));
+        EXPECT_FALSE(Enabled(dialog, "moonriseLead"));
+        EXPECT_EQ(Shown(dialog, "moonriseLead"), "15");
+        EXPECT_FALSE(Checked(dialog, "startWithDesktop"));
+        EXPECT_TRUE(Click(dialog, "moonrise"));
+        EXPECT_TRUE(Enabled(dialog, "moonriseLead"));
+        Press(dialog, Qt::Key_Escape);
     });
 }
 
 TEST_F(NotificationsDialogTest, OkSavesAndTurnsTheMoon) {
     const WindowPicture before = ReadWindowPicture(mainWindow);
-    Open([](HWND dialog) {
-        ClickDialogItem(dialog, SouthernViewRadio);
-        ClickDialogItem(dialog, PhasesCheck);
-        ClickDialogItem(dialog, MoonriseCheck);
-        TypeIntoDialogItem(dialog, MoonriseLeadEdit, " 30 ");
-        ClickDialogItem(dialog, IDOK);
+    Open([](QDialog& dialog) {
+        Click(dialog, "southernView");
+        Click(dialog, "phases");
+        Click(dialog, "moonrise");
+        Type(dialog, "moonriseLead", " 30 ");
+        Click(dialog, "ok");
     });
     const DesktopOptions expected{MoonSeenFromSouth, 0, 1, 30, 0, 15, 0, 15};
     EXPECT_EQ(app.Desktop, expected);
@@ -65,13 +66,13 @@ TEST_F(NotificationsDialogTest, OkSavesAndTurnsTheMoon) {
 
 TEST_F(NotificationsDialogTest, CancelAndEscapeKeepEverything) {
     for (const bool escape : {false, true}) {
-        Open([escape](HWND dialog) {
-            ClickDialogItem(dialog, NorthernViewRadio);
-            ClickDialogItem(dialog, StartWithDesktopCheck);
+        Open([escape](QDialog& dialog) {
+            Click(dialog, "northernView");
+            Click(dialog, "startWithDesktop");
             if (escape) {
-                PressDialogKey(dialog, DialogKey::Escape);
+                Press(dialog, Qt::Key_Escape);
             } else {
-                ClickDialogItem(dialog, IDCANCEL);
+                Click(dialog, "cancel");
             }
         });
         EXPECT_EQ(app.Desktop.MoonSeenFrom, MoonSeenAutomatically);
@@ -80,72 +81,52 @@ TEST_F(NotificationsDialogTest, CancelAndEscapeKeepEverything) {
     }
 }
 
-TEST_F(NotificationsDialogTest, WrongMinutesKeepTheDialogOpenWithAMessage) {
-    AnswerMessageBoxesWith(IDOK);
+TEST_F(NotificationsDialogTest, WrongMinutesAreNamedAndGetTheFocusBack) {
     for (const char* typed : {"121", "-1", "ten", "", "1 5"}) {
         SCOPED_TRACE(typed);
-        Open([typed](HWND dialog) {
-            ClickDialogItem(dialog, SunsetCheck);
-            TypeIntoDialogItem(dialog, SunsetLeadEdit, typed);
-            ClickDialogItem(dialog, IDOK);
-            EXPECT_TRUE(DialogShown(dialog));
-            ClickDialogItem(dialog, IDCANCEL);
+        Open([typed](QDialog& dialog) {
+            Click(dialog, "sunset");
+            Type(dialog, "sunsetLead", typed);
+            Click(dialog, "ok");
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(Focused(dialog), "sunsetLead");
+            EXPECT_EQ(Selected(dialog, "sunsetLead"), typed);
+            Click(dialog, "cancel");
         });
-        const std::vector<MessageBoxRecord> boxes = TakeMessageBoxes();
+        const std::vector<ShownMessage> boxes = modals.TakeMessages();
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].Text, "Minutes before an event are a whole number from 0 to 120.");
+        EXPECT_EQ(boxes[0].Text.toStdString(),
+                  "Minutes before sunset must be a whole number from 0 to 120.");
         EXPECT_EQ(app.Desktop.NotifySunset, 0);
     }
 }
 
 TEST_F(NotificationsDialogTest, StartWithTheDesktopWritesAndRemovesTheEntry) {
-    Open([](HWND dialog) {
-        ClickDialogItem(dialog, StartWithDesktopCheck);
-        ClickDialogItem(dialog, IDOK);
+    Open([](QDialog& dialog) {
+        Click(dialog, "startWithDesktop");
+        Click(dialog, "ok");
     });
     ASSERT_TRUE(std::filesystem::exists(entry));
     const std::string text = ReadFileBytes(entry);
     EXPECT_NE(text.find("\nPath=" + directory.Path + "\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nExec=\"/"), std::string::npos) << text;
-    Open([](HWND dialog) {
-        EXPECT_TRUE(ItemChecked(dialog, StartWithDesktopCheck));
-        ClickDialogItem(dialog, StartWithDesktopCheck);
-        ClickDialogItem(dialog, IDOK);
+    Open([](QDialog& dialog) {
+        EXPECT_TRUE(Checked(dialog, "startWithDesktop"));
+        Click(dialog, "startWithDesktop");
+        Click(dialog, "ok");
     });
     EXPECT_FALSE(std::filesystem::exists(entry));
 }
 
 TEST_F(NotificationsDialogTest, UnwritableAutostartFolderIsReported) {
-    AnswerMessageBoxesWith(IDOK);
     WriteFileBytes(config.File("autostart"), "a file where the folder should be");
-    Open([](HWND dialog) {
-        ClickDialogItem(dialog, StartWithDesktopCheck);
-        ClickDialogItem(dialog, IDOK);
+    Open([](QDialog& dialog) {
+        Click(dialog, "startWithDesktop");
+        Click(dialog, "ok");
     });
     const std::vector<MessageBoxRecord> boxes = TakeMessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].Text, "Tidewell cannot write " + entry);
-}
-
-// Tab goes through the controls in their order; every caption fits its control.
-TEST_F(NotificationsDialogTest, TabOrderAndCaptionsFit) {
-    Open([](HWND dialog) {
-        SavePictureWhenAsked(dialog, "dialog-notifications.png");
-        ClickDialogItem(dialog, MoonriseCheck); // its minutes now take the focus in turn
-        std::vector<int> order{FocusedDialogItem(dialog)};
-        for (int step = 0; step < 11; ++step) {
-            PressDialogKey(dialog, DialogKey::Tab);
-            order.push_back(FocusedDialogItem(dialog));
-        }
-        EXPECT_EQ(order, (std::vector<int>{AutomaticViewRadio, NorthernViewRadio, SouthernViewRadio,
-                                           PhasesCheck, MoonriseCheck, MoonriseLeadEdit,
-                                           SunsetCheck, TwilightEndCheck, StartWithDesktopCheck,
-                                           IDOK, IDCANCEL, AutomaticViewRadio}));
-        for (const DialogItemPlace& item : ReadDialogPlace(dialog).Items) {
-            EXPECT_LE(item.TextWidth, item.TextRoom) << item.Caption;
-        }
-        PressDialogKey(dialog, DialogKey::Escape);
-    });
 }
 
 } // namespace

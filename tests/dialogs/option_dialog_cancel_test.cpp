@@ -1,4 +1,4 @@
-// Each of the three option dialogs, opened from the system menu, changed and then cancelled
+// Each of the four option dialogs, opened from the system menu, changed and then cancelled
 // by Escape, by the desktop's close button, by a click on its Cancel button or by Enter with
 // the focus on it: every setting stays as it was, in memory and in the file, and no
 // confirmation sound plays.
@@ -7,9 +7,6 @@
 #include <vector>
 
 #include "option_dialog_fixture.h"
-#include "resources/about_box_template.h"
-#include "resources/clock_template.h"
-#include "resources/sun_moon_template.h"
 #include "settings/settings_file.h"
 #include "window/menu_commands.h"
 
@@ -21,7 +18,7 @@ struct CancelCase {
     const char* Name;
     unsigned Command;         // the system menu command that opens the dialog
     const char* ConfirmSound; // played only when the dialog is confirmed
-    void (*Change)(HWND dialog);
+    void (*Change)(QDialog& dialog);
     CancelWay Way;
 };
 
@@ -29,40 +26,46 @@ void PrintTo(const CancelCase& row, std::ostream* out) {
     *out << row.Name;
 }
 
-void ChangeGeneralOptions(HWND dialog) {
-    TypeIntoDialogItem(dialog, IconTitleEdit, "Changed");
-    ChooseDialogListEntry(dialog, BackgroundList, 6); // Red
+void ChangeGeneralOptions(QDialog& dialog) {
+    Type(dialog, "iconTitle", "Changed");
+    Choose(dialog, "background", 6); // Red
 }
 
-void ChangeClockOptions(HWND dialog) {
-    ClickDialogItem(dialog, OnlyClockRadio);
-    TypeIntoDialogItem(dialog, HourWidthEdit, "5");
+void ChangeClockOptions(QDialog& dialog) {
+    Click(dialog, "onlyClock");
+    Type(dialog, "hourWidth", "5");
 }
 
-void ChangeLocation(HWND dialog) {
-    TypeIntoDialogItem(dialog, CityEdit, "Elsewhere");
-    TypeIntoDialogItem(dialog, LatitudeDegreesEdit, "10");
-    ClickDialogItem(dialog, MetersRadio);
+void ChangeLocation(QDialog& dialog) {
+    Type(dialog, "city", "Elsewhere");
+    Type(dialog, "latitudeDegrees", "10");
+    Click(dialog, "meters");
 }
 
-void CancelBy(CancelWay way, HWND dialog) {
+void ChangeNotifications(QDialog& dialog) {
+    Click(dialog, "southernView");
+    Click(dialog, "moonrise");
+    Type(dialog, "moonriseLead", "30");
+}
+
+void CancelBy(CancelWay way, QDialog& dialog) {
     switch (way) {
     case CancelWay::EscapeKey:
-        PressDialogKey(dialog, DialogKey::Escape);
+        Press(dialog, Qt::Key_Escape);
         break;
     case CancelWay::CloseButton:
-        CloseDialogFromDesktop(dialog);
+        dialog.close(); // what the desktop's close button asks
         break;
     case CancelWay::CancelButton:
-        EXPECT_TRUE(ClickDialogItem(dialog, IDCANCEL)) << "the dialog has a Cancel button";
+        EXPECT_TRUE(Click(dialog, "cancel")) << "the dialog has a Cancel button";
         break;
     case CancelWay::EnterOnCancel:
         // Tab goes round the controls to the Cancel button.
-        for (int press = 0; press < 40 && FocusedDialogItem(dialog) != IDCANCEL; ++press) {
-            PressDialogKey(dialog, DialogKey::Tab);
+        for (int press = 0; press < 40 && Focused(dialog) != "cancel"; ++press) {
+            Press(dialog, Qt::Key_Tab);
         }
-        ASSERT_EQ(FocusedDialogItem(dialog), IDCANCEL);
-        PressDialogKey(dialog, DialogKey::Enter);
+        ASSERT_EQ(Focused(dialog), "cancel");
+        Press(dialog, Qt::Key_Return);
         break;
     }
 }
@@ -75,12 +78,13 @@ TEST_P(OptionDialogCancelTest, LeavesTheSettingsAndTheFileAsTheyWere) {
     StartWith([](Settings&) {});
     PutSoundFile(row.ConfirmSound);
     const std::string before = ReadFileBytes(IniPath());
+    const DesktopOptions desktopBefore = app.Desktop;
 
     bool stillShown = true;
-    OpenFromMenu(row.Command, [&row, &stillShown](HWND dialog) {
+    OpenFromMenu(row.Command, [&row, &stillShown](QDialog& dialog) {
         row.Change(dialog);
         CancelBy(row.Way, dialog);
-        stillShown = DialogShown(dialog);
+        stillShown = dialog.isVisible();
     });
 
     EXPECT_FALSE(stillShown);
@@ -89,14 +93,17 @@ TEST_P(OptionDialogCancelTest, LeavesTheSettingsAndTheFileAsTheyWere) {
     const std::string inMemory = directory.File("in-memory.ini");
     ASSERT_EQ(SaveSettings(app.UserSettings, inMemory.c_str()), 0);
     EXPECT_EQ(ReadFileBytes(inMemory), before);
+    EXPECT_EQ(app.Desktop, desktopBefore);
     EXPECT_TRUE(TakeDesktopRequests().SoundsStarted.empty());
     EXPECT_TRUE(TakeMessageBoxes().empty());
+    EXPECT_TRUE(modals.TakeMessages().empty());
 }
 
 constexpr CancelCase kDialogs[] = {
-    {"AboutBox", GeneralOptionsCommand, "CLEARSKY.WAV", ChangeGeneralOptions, {}},
-    {"CLOCK", ClockOptionsCommand, "OK.WAV", ChangeClockOptions, {}},
-    {"SUNMOON", LocationCommand, "OK.WAV", ChangeLocation, {}},
+    {"GeneralOptions", GeneralOptionsCommand, "CLEARSKY.WAV", ChangeGeneralOptions, {}},
+    {"ClockOptions", ClockOptionsCommand, "OK.WAV", ChangeClockOptions, {}},
+    {"Location", LocationCommand, "OK.WAV", ChangeLocation, {}},
+    {"Notifications", NotificationsCommand, "OK.WAV", ChangeNotifications, {}},
 };
 
 std::vector<CancelCase> EveryDialogEveryWay() {

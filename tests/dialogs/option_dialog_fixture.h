@@ -12,20 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/dialog.h"
-#include "platform/dialog_testing.h"
 #include "platform/platform_testing.h"
+#include "qt_support/dialog_actions.h"
 #include "window/drawing_objects.h"
 #include "window/shell_fixture.h"
-
-// Saves a picture of the open dialog, as the user sees it, for the documentation when the
-// environment variable TIDEWELL_DIALOG_PICTURES names a folder.
-inline void SavePictureWhenAsked(HWND dialog, const char* file) {
-    const char* folder = std::getenv("TIDEWELL_DIALOG_PICTURES");
-    if (folder != nullptr) {
-        EXPECT_TRUE(SaveDialogPicture(dialog, std::string(folder) + "/" + file)) << file;
-    }
-}
 
 // One "key=value" line of the settings file.
 struct IniEntry {
@@ -76,7 +66,6 @@ class OptionDialogTest : public ShellTest {
         // The applet is not shut down here: its pens and brushes go as its shutdown would
         // release them.
         DeleteDrawingObjects(nullptr, app.Drawing);
-        ResetDialogsForTest();
         ShellTest::TearDown();
     }
 
@@ -90,8 +79,8 @@ class OptionDialogTest : public ShellTest {
     }
 
     // The user picks the system menu command that opens a dialog; script acts in it.
-    void OpenFromMenu(unsigned command, DialogScript script) {
-        ScriptNextDialog(std::move(script));
+    void OpenFromMenu(unsigned command, ModalScripts::Script script) {
+        modals.ScriptNextDialog(std::move(script));
         SendMessage(mainWindow, WM_SYSCOMMAND, command, 0);
     }
 
@@ -138,13 +127,3 @@ class OptionDialogTest : public ShellTest {
 
     void MakeSettingsFileReadOnly() const { ASSERT_EQ(chmod(IniPath().c_str(), 0444), 0); }
 };
-
-// Whether the control id of the dialog takes input.
-inline bool ItemEnabled(HWND dialog, int id) {
-    return IsWindowEnabled(GetDlgItem(dialog, id));
-}
-
-// Whether the check box or radio button id is set.
-inline bool ItemChecked(HWND dialog, int id) {
-    return SendDlgItemMessage(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
-}

@@ -4,9 +4,6 @@
 #include <string>
 
 #include "option_dialog_fixture.h"
-#include "resources/about_box_template.h"
-#include "resources/clock_template.h"
-#include "resources/sun_moon_template.h"
 #include "window/menu_commands.h"
 
 namespace {
@@ -14,7 +11,7 @@ namespace {
 struct ReadOnlyCase {
     const char* Name;
     unsigned Command;
-    DialogScript Change;                              // changes a control and confirms
+    ModalScripts::Script Change;                      // changes a control and confirms
     std::function<bool(const Application&)> InEffect; // the change is in effect
 };
 
@@ -40,9 +37,9 @@ TEST_P(ReadOnlySettingsTest, WarnsOnceAndKeepsTheNewSettings) {
 INSTANTIATE_TEST_SUITE_P(
     EachDialog, ReadOnlySettingsTest,
     testing::Values(ReadOnlyCase{"GeneralOptions", GeneralOptionsCommand,
-                                 [](HWND dialog) {
-                                     ChooseDialogListEntry(dialog, TimeZoneList, 0);
-                                     ClickDialogItem(dialog, IDOK);
+                                 [](QDialog& dialog) {
+                                     Choose(dialog, "timeZone", 0);
+                                     Click(dialog, "ok");
                                  },
                                  [](const Application& app) {
                                      // Greenwich time, with US summer time in May.
@@ -51,15 +48,15 @@ INSTANTIATE_TEST_SUITE_P(
                                  }},
                     ReadOnlyCase{
                         "ClockOptions", ClockOptionsCommand,
-                        [](HWND dialog) {
-                            ClickDialogItem(dialog, NoClockRadio);
-                            ClickDialogItem(dialog, IDOK);
+                        [](QDialog& dialog) {
+                            Click(dialog, "noClock");
+                            Click(dialog, "ok");
                         },
                         [](const Application& app) { return app.UserSettings.ClkNoClock == 1; }},
                     ReadOnlyCase{"Location", LocationCommand,
-                                 [](HWND dialog) {
-                                     TypeIntoDialogItem(dialog, LatitudeDegreesEdit, "10");
-                                     ClickDialogItem(dialog, IDOK);
+                                 [](QDialog& dialog) {
+                                     Type(dialog, "latitudeDegrees", "10");
+                                     Click(dialog, "ok");
                                  },
                                  [](const Application& app) {
                                      return app.UserSettings.LLLatDeg == 10 &&

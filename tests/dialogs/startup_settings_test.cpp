@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "option_dialog_fixture.h"
-#include "resources/about_box_template.h"
-#include "resources/sun_moon_template.h"
 #include "settings/default_settings_file.h"
 #include "timekeeping/scoped_zone.h"
 #include "window/menu_commands.h"
@@ -18,25 +16,24 @@
 namespace {
 
 const std::string UpgradeText =
-    "Congratulations!\r\rThis is an upgraded version of Tidewell!\r\rPlease check your entries "
-    "in the About\rbox (and the other option boxes) before\rcontinuing.";
+    "Congratulations!\n\nThis is an upgraded version of Tidewell!\n\nPlease check your entries "
+    "in the About\nbox (and the other option boxes) before\ncontinuing.";
 
 std::string WelcomeText(const std::string& iniPath) {
-    return "Tidewell will be using:\r\r" + iniPath +
-           "\r\rto save your personal settings.\rIf this is your first time running\r"
-           "Tidewell, simply click the \"OK\"\rbutton to proceed.\r\rIf it's not, then see the "
-           "section\r\"Troubleshooting\" in the on-line\rhelp system for more "
-           "information.\r\rEnjoy Tidewell!";
+    return "Tidewell will be using:\n\n" + iniPath +
+           "\n\nto save your personal settings.\nIf this is your first time running\n"
+           "Tidewell, simply click the \"OK\"\nbutton to proceed.\n\nIf it's not, then see the "
+           "section\n\"Troubleshooting\" in the on-line\nhelp system for more "
+           "information.\n\nEnjoy Tidewell!";
 }
 
-// The boxes shown so far are one information box without owner, with this caption and text.
-void ExpectOneInformationBox(const std::string& caption, const std::string& text) {
-    const std::vector<MessageBoxRecord> boxes = TakeMessageBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].Caption, caption);
-    EXPECT_EQ(boxes[0].Text, text);
-    EXPECT_EQ(boxes[0].Owner, nullptr);
-    EXPECT_EQ(boxes[0].Type, MB_OK | MB_ICONINFORMATION);
+// The greetings and boxes shown so far are one greeting with this title and text.
+void ExpectOneGreeting(ModalScripts& modals, const std::string& title, const std::string& text) {
+    const std::vector<ShownMessage> shown = modals.TakeMessages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Title.toStdString(), title);
+    EXPECT_EQ(shown[0].Text.toStdString(), text);
+    EXPECT_TRUE(TakeMessageBoxes().empty());
 }
 
 using StartupSettingsTest = OptionDialogTest;
@@ -52,17 +49,17 @@ TEST_F(StartupSettingsTest, AFirstRunWelcomesWithTheWholePathAndAsksForTheSettin
     const std::string iniPath = folder + "/tidewell/TIDEWELL.INI";
 
     bool dialogOpened = false;
-    ScriptNextDialog([&](HWND dialog) {
+    modals.ScriptNextDialog([&](QDialog& dialog) {
         dialogOpened = true;
         // The welcome came first, with no owner, and the main window exists for the dialog.
-        ExpectOneInformationBox("Welcome to Tidewell!", WelcomeText(iniPath));
+        ExpectOneGreeting(modals, "Welcome to Tidewell!", WelcomeText(iniPath));
         EXPECT_NE(app.Window.MainWindow, nullptr);
         // The dialog shows the defaults, the summer-time mode in force among them.
-        EXPECT_EQ(ReadDialogItemText(dialog, IconTitleEdit), "~i");
-        EXPECT_EQ(ReadDialogItemText(dialog, TimeZoneList), "- 5:00 EST Eastern Standard Time");
-        EXPECT_EQ(ReadDialogItemText(dialog, SummerTimeList), "US");
+        EXPECT_EQ(Shown(dialog, "iconTitle"), "~i");
+        EXPECT_EQ(Shown(dialog, "timeZone"), "- 5:00 EST Eastern Standard Time");
+        EXPECT_EQ(Shown(dialog, "summerTime"), "US");
         EXPECT_FALSE(std::filesystem::exists(iniPath));
-        ClickDialogItem(dialog, IDOK);
+        Click(dialog, "ok");
     });
     Start();
 
@@ -88,12 +85,12 @@ class FirstRunCancelTest : public StartupSettingsTest,
 
 TEST_P(FirstRunCancelTest, CancellingTheFirstRunsDialogWritesTheDefaults) {
     std::filesystem::remove(IniPath());
-    ScriptNextDialog([](HWND dialog) {
-        TypeIntoDialogItem(dialog, IconTitleEdit, "Not kept");
+    modals.ScriptNextDialog([](QDialog& dialog) {
+        Type(dialog, "iconTitle", "Not kept");
         if (GetParam()) {
-            PressDialogKey(dialog, DialogKey::Escape);
+            Press(dialog, Qt::Key_Escape);
         } else {
-            EXPECT_TRUE(ClickDialogItem(dialog, IDCANCEL));
+            EXPECT_TRUE(Click(dialog, "cancel"));
         }
     });
     Start();
@@ -109,26 +106,26 @@ INSTANTIATE_TEST_SUITE_P(Dialog, FirstRunCancelTest, ::testing::Bool());
 TEST_F(StartupSettingsTest, AFirstRunStartsAtTheCityOfTheComputersZone) {
     ScopedZone zone("Europe/Berlin");
     std::filesystem::remove(IniPath());
-    ScriptNextDialog([](HWND dialog) {
-        EXPECT_EQ(ReadDialogItemText(dialog, SummerTimeList), "System");
-        EXPECT_EQ(ReadDialogItemText(dialog, TimeZoneList), "Europe/Berlin (CET/CEST)");
-        EXPECT_FALSE(ItemEnabled(dialog, TimeZoneList));
-        ClickDialogItem(dialog, IDOK);
+    modals.ScriptNextDialog([](QDialog& dialog) {
+        EXPECT_EQ(Shown(dialog, "summerTime"), "System");
+        EXPECT_EQ(Shown(dialog, "timeZone"), "Europe/Berlin (CET/CEST)");
+        EXPECT_FALSE(Enabled(dialog, "timeZone"));
+        Click(dialog, "ok");
     });
     Start();
     TakeMessageBoxes();
 
     // Berlin in zone1970.tab: +5230+01322.
-    OpenFromMenu(LocationCommand, [](HWND dialog) {
-        EXPECT_EQ(ReadDialogItemText(dialog, CityEdit), "Berlin");
-        EXPECT_EQ(ReadDialogItemText(dialog, LatitudeDegreesEdit), "52");
-        EXPECT_EQ(ReadDialogItemText(dialog, LatitudeMinutesEdit), "30");
-        EXPECT_EQ(ReadDialogItemText(dialog, LatitudeHemisphereList), "N");
-        EXPECT_EQ(ReadDialogItemText(dialog, LongitudeDegreesEdit), "13");
-        EXPECT_EQ(ReadDialogItemText(dialog, LongitudeMinutesEdit), "22");
-        EXPECT_EQ(ReadDialogItemText(dialog, LongitudeHemisphereList), "E");
-        EXPECT_EQ(ReadDialogItemText(dialog, AltitudeEdit), "0");
-        ClickDialogItem(dialog, IDOK);
+    OpenFromMenu(LocationCommand, [](QDialog& dialog) {
+        EXPECT_EQ(Shown(dialog, "city"), "Berlin");
+        EXPECT_EQ(Shown(dialog, "latitudeDegrees"), "52");
+        EXPECT_EQ(Shown(dialog, "latitudeMinutes"), "30");
+        EXPECT_EQ(Shown(dialog, "latitudeHemisphere"), "N");
+        EXPECT_EQ(Shown(dialog, "longitudeDegrees"), "13");
+        EXPECT_EQ(Shown(dialog, "longitudeMinutes"), "22");
+        EXPECT_EQ(Shown(dialog, "longitudeHemisphere"), "E");
+        EXPECT_EQ(Shown(dialog, "altitude"), "0");
+        Click(dialog, "ok");
     });
     EXPECT_EQ(IniValue("LLCity"), "Berlin");
     EXPECT_EQ(IniValue("LLLatDeg"), "52");
@@ -154,14 +151,14 @@ TEST_F(StartupSettingsTest, AFileWithoutVersionIsAnUpgrade) {
     const std::string sound = PutSoundFile("CONGRATS.WAV");
 
     bool dialogOpened = false;
-    ScriptNextDialog([&](HWND dialog) {
+    modals.ScriptNextDialog([&](QDialog& dialog) {
         dialogOpened = true;
-        ExpectOneInformationBox("Tidewell", UpgradeText);
+        ExpectOneGreeting(modals, "Tidewell", UpgradeText);
         EXPECT_EQ(TakeDesktopRequests().SoundsStarted, std::vector<std::string>{sound});
         // The dialog shows the settings of the file.
-        EXPECT_EQ(ReadDialogItemText(dialog, TimeZoneList), "  1:00 CET Central European Time");
-        EXPECT_EQ(ReadDialogItemText(dialog, SummerTimeList), "Europe");
-        ClickDialogItem(dialog, IDOK);
+        EXPECT_EQ(Shown(dialog, "timeZone"), "  1:00 CET Central European Time");
+        EXPECT_EQ(Shown(dialog, "summerTime"), "Europe");
+        Click(dialog, "ok");
     });
     Start();
 
@@ -188,11 +185,12 @@ TEST_P(QuietStartTest, NeitherBoxNorDialog) {
     WriteFileBytes(IniPath(), "[Tidewell]\r\nVersionMajor=" + std::to_string(GetParam().Major) +
                                   "\r\nVersionMinor=" + std::to_string(GetParam().Minor) + "\r\n");
     bool dialogOpened = false;
-    ScriptNextDialog([&dialogOpened](HWND) { dialogOpened = true; });
+    modals.ScriptNextDialog([&dialogOpened](QDialog&) { dialogOpened = true; });
     Start();
 
     EXPECT_FALSE(dialogOpened);
     EXPECT_TRUE(TakeMessageBoxes().empty());
+    EXPECT_TRUE(modals.TakeMessages().empty());
     EXPECT_TRUE(TakeDesktopRequests().SoundsStarted.empty());
     EXPECT_EQ(app.UserSettings.VersionMajor, GetParam().Major);
 }
@@ -221,7 +219,7 @@ TEST_P(UnusableFileTest, IsNamedOnceWithoutGreeting) {
     std::filesystem::remove(IniPath());
     GetParam().Make(IniPath());
     bool dialogOpened = false;
-    ScriptNextDialog([&dialogOpened](HWND) { dialogOpened = true; });
+    modals.ScriptNextDialog([&dialogOpened](QDialog&) { dialogOpened = true; });
     Start();
 
     EXPECT_FALSE(dialogOpened);

@@ -3,10 +3,8 @@
 // waiting for the next minute's tick.
 #include <string>
 
-#include "platform/dialog_testing.h"
 #include "platform/message_loop.h"
 #include "platform/platform_testing.h"
-#include "resources/sun_moon_template.h"
 #include "window/menu_commands.h"
 #include "window/shell_fixture.h"
 
@@ -23,9 +21,9 @@ TEST_F(SettingsRefreshTest, ANewPlaceShowsOnThePageAndInTheTitleAtOnce) {
     const WindowPicture pageBefore = ReadWindowPicture(mainWindow);
 
     // Twenty degrees further west the Sun of 15:07 stands higher and further south.
-    ScriptNextDialog([](HWND dialog) {
-        TypeIntoDialogItem(dialog, LongitudeDegreesEdit, "96");
-        ClickDialogItem(dialog, IDOK);
+    modals.ScriptNextDialog([](QDialog& dialog) {
+        Type(dialog, "longitudeDegrees", "96");
+        Click(dialog, "ok");
     });
     SendMessage(mainWindow, WM_SYSCOMMAND, LocationCommand, 0);
 

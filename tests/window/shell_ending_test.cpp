@@ -3,11 +3,9 @@
 // written to the INI file only when the user asked for it.
 #include <sys/stat.h>
 
-#include "platform/dialog_testing.h"
 #include "platform/platform_testing.h"
 #include "platform/system_menu.h"
 #include "platform/timer.h"
-#include "resources/about_box_template.h"
 #include "window/menu_commands.h"
 #include "window/shell_fixture.h"
 
@@ -71,9 +69,9 @@ TEST_F(ShellEndTest, TickingSaveIconPosKeepsTheIconsRealPlace) {
     RECT icon;
     ASSERT_TRUE(GetWindowRect(mainWindow, &icon));
     ASSERT_NE(icon.top, 0);
-    ScriptNextDialog([](HWND dialog) {
-        ClickDialogItem(dialog, SaveIconPosCheck);
-        ClickDialogItem(dialog, IDOK);
+    modals.ScriptNextDialog([](QDialog& dialog) {
+        Click(dialog, "saveIconPos");
+        Click(dialog, "ok");
     });
     SendMessage(mainWindow, WM_SYSCOMMAND, GeneralOptionsCommand, 0);
     const Settings saved = ReadSavedSettings();

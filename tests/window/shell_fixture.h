@@ -15,6 +15,8 @@
 #include "platform/clock_source.h"
 #include "platform/message_loop.h"
 #include "platform/temporary_directory.h"
+#include "qt_support/dialog_actions.h"
+#include "qt_support/modal_scripts.h"
 #include "qt_support/platform_test.h"
 #include "settings/settings_file.h"
 #include "timekeeping/calendar_dates.h"
@@ -35,6 +37,7 @@ class ShellTest : public PlatformTest {
   protected:
     void SetUp() override {
         PlatformTest::SetUp();
+        modals.Watch();
         if (const char* zone = std::getenv("TZ")) {
             previousZone = zone;
         }
@@ -55,6 +58,7 @@ class ShellTest : public PlatformTest {
     }
 
     void TearDown() override {
+        EXPECT_EQ(modals.UnscriptedDialogs(), 0) << "a dialog opened that no script waited for";
         // A test that did not end the program leaves the pens and brushes of its start.
         DeleteDrawingObjects(nullptr, app.Drawing);
         PlatformTest::TearDown();
@@ -111,6 +115,7 @@ class ShellTest : public PlatformTest {
     }
 
     TemporaryDirectory directory;
+    ModalScripts modals; // acts in the dialogs the applet opens
     Application app{};
     HWND mainWindow = nullptr;
 

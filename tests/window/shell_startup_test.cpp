@@ -2,7 +2,6 @@
 // three start-up failures, and the program entry's disregard of the show command.
 #include <vector>
 
-#include "platform/dialog_testing.h"
 #include "platform/platform_testing.h"
 #include "platform/system_menu.h"
 #include "platform/timer.h"
@@ -40,16 +39,16 @@ TEST_F(ShellStartTest, ReadsTheSettingsAndShowsTheDayMinimized) {
     EXPECT_FALSE(app.Window.LayerDrawn);
 }
 
-TEST_F(ShellStartTest, WithoutASettingsFileTheDefaultsServeAndNothingIsWritten) {
+TEST_F(ShellStartTest, WithoutASettingsFileTheDefaultsServeAndGoToTheConfigurationFolder) {
     std::filesystem::remove(IniPath());
-    ScriptNextDialog([](HWND) {}); // the first run's dialog, left without confirming
+    modals.ScriptNextDialog([](QDialog&) {}); // the first run's dialog, left without confirming
     Start();
     EXPECT_STREQ(app.UserSettings.IconTitle, "~i");
     EXPECT_EQ(ReadWindowAppearance(mainWindow).Title, app.Title.IconTitleText);
     EXPECT_NE(app.Title.IconTitleText[0], '\0');
     EXPECT_EQ(app.Window.IniPath, ConfigIniPath());
     EXPECT_FALSE(std::filesystem::exists(IniPath()));
-    EXPECT_FALSE(std::filesystem::exists(ConfigIniPath()));
+    EXPECT_TRUE(std::filesystem::exists(ConfigIniPath()));
 }
 
 TEST_F(ShellStartTest, RemembersTheIconPlaceAndKeepsOnTopWhenAsked) {

@@ -11,10 +11,8 @@
 #include "platform/qt/ansi_text.h"
 #include "platform/qt/desktop_requests.h"
 #include "platform/qt/message_box_dialog.h"
-#include "platform/qt/message_queue.h"
+#include "platform/qt/modal_dialog.h"
 #include "platform/qt/platform_reset.h"
-#include "platform/qt/platform_window.h"
-#include "platform/qt/window_surfaces.h"
 
 namespace {
 
@@ -86,15 +84,6 @@ int AnswerFor(int button, unsigned type) {
     }
 }
 
-// The owner's restored window carries the box; a minimized owner has no window to carry it.
-QWidget* ParentFor(HWND owner) {
-    PlatformWindow* window = LiveWindow(owner);
-    if (window == nullptr || window->Iconic || !window->Visible) {
-        return nullptr;
-    }
-    return &window->Surfaces->Restored();
-}
-
 } // namespace
 
 int ShowMessageBox(HWND owner, const QString& text, const QString& caption, unsigned type) {
@@ -103,12 +92,11 @@ int ShowMessageBox(HWND owner, const QString& text, const QString& caption, unsi
         boxes.Recorded.push_back({owner, UnicodeToAnsi(text), UnicodeToAnsi(caption), type});
         return *boxes.Answer;
     }
-    QMessageBox box(IconFor(type), caption, text, ButtonsFor(type), ParentFor(owner));
+    QMessageBox box(IconFor(type), caption, text, ButtonsFor(type), ModalOwnerFor(owner));
     if ((type & MB_SYSTEMMODAL) != 0) {
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     }
-    const ModalLoopScope modal;
-    return AnswerFor(box.exec(), type);
+    return AnswerFor(RunModalDialog(box), type);
 }
 
 int MessageBox(HWND owner, const char* text, const char* caption, unsigned type) {

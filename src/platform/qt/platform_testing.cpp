@@ -12,8 +12,6 @@
 #include "platform/qt/ansi_text.h"
 #include "platform/qt/desktop_requests.h"
 #include "platform/qt/desktop_watches.h"
-#include "platform/qt/dialog_records.h"
-#include "platform/qt/dialog_widget.h"
 #include "platform/qt/message_queue.h"
 #include "platform/qt/platform_reset.h"
 #include "platform/qt/platform_window.h"
@@ -123,11 +121,6 @@ bool IconCovers(HWND window, int x, int y) {
     const QPoint inside = QPoint(x, y) - icon.pos();
     return icon.rect().contains(inside) &&
            (icon.Shape().isEmpty() || icon.Shape().contains(inside));
-}
-
-WindowPicture ReadDialogPicture(HWND dialog) {
-    const OpenDialog* open = FindOpenDialog(dialog);
-    return open == nullptr ? WindowPicture{} : PictureOf(open->Widget->grab().toImage());
 }
 
 void UseDesktopTheme(DesktopTheme theme) {

@@ -1,17 +1,20 @@
-#include "dialogs/startup_settings.h"
+#include "window/startup_settings.h"
 
+#include <QString>
 #include <string>
 #include <unistd.h>
 
-#include "dialogs/general_options_dialog.h"
+#include "dialogs/greeting_dialog.h"
 #include "platform/message_box.h"
 #include "platform/private_profile.h"
+#include "platform/qt/modal_dialog.h"
 #include "platform/sound.h"
 #include "settings/first_run_defaults.h"
 #include "settings/observer_location.h"
 #include "settings/settings_file.h"
 #include "settings/settings_file_problem.h"
 #include "timekeeping/zone_and_summer_time.h"
+#include "window/dialog_commands.h"
 #include "window/drawing_objects.h"
 #include "window/main_window.h"
 
@@ -23,27 +26,29 @@ constexpr const char* kUpgradeCaption = "Tidewell";
 constexpr const char* kProblemCaption = "Tidewell";
 constexpr const char* kUpgradeSound = "CONGRATS.WAV";
 constexpr const char* kUpgradeText =
-    "Congratulations!\r\rThis is an upgraded version of Tidewell!\r\rPlease check your entries "
-    "in the About\rbox (and the other option boxes) before\rcontinuing.";
+    "Congratulations!\n\nThis is an upgraded version of Tidewell!\n\nPlease check your entries "
+    "in the About\nbox (and the other option boxes) before\ncontinuing.";
 
 // The welcome names the settings file whole, however long its path.
 std::string WelcomeText(const std::string& iniPath) {
-    return "Tidewell will be using:\r\r" + iniPath +
-           "\r\r"
-           "to save your personal settings.\r"
-           "If this is your first time running\r"
-           "Tidewell, simply click the \"OK\"\r"
-           "button to proceed.\r\r"
-           "If it's not, then see the section\r"
-           "\"Troubleshooting\" in the on-line\r"
-           "help system for more information.\r\r"
+    return "Tidewell will be using:\n\n" + iniPath +
+           "\n\n"
+           "to save your personal settings.\n"
+           "If this is your first time running\n"
+           "Tidewell, simply click the \"OK\"\n"
+           "button to proceed.\n\n"
+           "If it's not, then see the section\n"
+           "\"Troubleshooting\" in the on-line\n"
+           "help system for more information.\n\n"
            "Enjoy Tidewell!";
 }
 
-// Starts the sound (the default sound when the file cannot be played) and shows the box.
-void Greet(HWND owner, const char* sound, const std::string& text, const char* caption) {
+// Starts the sound (the default sound when the file cannot be played) and shows the
+// greeting, on its own: the main window does not exist yet or is minimized.
+void Greet(const char* sound, const std::string& text, const char* caption) {
     sndPlaySound(sound, SND_ASYNC);
-    MessageBox(owner, text.c_str(), caption, MB_OK | MB_ICONINFORMATION);
+    GreetingDialog greeting(QString::fromUtf8(caption), QString::fromStdString(text));
+    RunModalDialog(greeting);
 }
 
 // Reads the file (or, when there is none, the defaults, which start at the computer's zone
@@ -73,7 +78,7 @@ bool WrittenByOlderVersion(const Settings& settings) {
 void AskForSettings(Application& app) {
     ReadSettings(app);
     CreateMainWindow(app);
-    if (RunGeneralOptionsDialog(app) == IDCANCEL) {
+    if (!OpenGeneralOptions(app)) {
         SaveSettingsWithWarning(app.UserSettings, app.Window.IniPath.c_str());
     }
     // Confirming the dialog made the pens and brushes; start-up makes the whole set afresh
@@ -103,8 +108,7 @@ bool ToldTheFileCannotBeUsed(Application& app) {
 void RunStartupSettings(Application& app) {
     const std::string& iniPath = app.Window.IniPath;
     if (access(iniPath.c_str(), F_OK) != 0) {
-        // The main window does not exist yet, so the box has no owner.
-        Greet(app.Window.MainWindow, kWelcomeSound, WelcomeText(iniPath), kWelcomeCaption);
+        Greet(kWelcomeSound, WelcomeText(iniPath), kWelcomeCaption);
         AskForSettings(app);
         return;
     }
@@ -113,7 +117,7 @@ void RunStartupSettings(Application& app) {
     }
     ReadSettings(app);
     if (WrittenByOlderVersion(app.UserSettings)) {
-        Greet(nullptr, kUpgradeSound, kUpgradeText, kUpgradeCaption);
+        Greet(kUpgradeSound, kUpgradeText, kUpgradeCaption);
         AskForSettings(app);
     }
 }
