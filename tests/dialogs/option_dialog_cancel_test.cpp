@@ -1,18 +1,19 @@
 // Each of the four option dialogs, opened from the system menu, changed and then cancelled
-// by Escape, by the desktop's close button, by a click on its Cancel button or by Enter with
-// the focus on it: every setting stays as it was, in memory and in the file, and no
-// confirmation sound plays.
+// by Escape, by the desktop's close button, by a click on its Cancel button, by Enter with
+// the focus on it, or ended by a quit (the session ending, a signal): every setting stays as
+// it was, in memory and in the file, and no confirmation sound plays.
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "option_dialog_fixture.h"
+#include "platform/message_loop.h"
 #include "settings/settings_file.h"
 #include "window/menu_commands.h"
 
 namespace {
 
-enum class CancelWay { EscapeKey, CloseButton, CancelButton, EnterOnCancel };
+enum class CancelWay { EscapeKey, CloseButton, CancelButton, EnterOnCancel, Quit };
 
 struct CancelCase {
     const char* Name;
@@ -67,6 +68,10 @@ void CancelBy(CancelWay way, QDialog& dialog) {
         ASSERT_EQ(Focused(dialog), "cancel");
         Press(dialog, Qt::Key_Return);
         break;
+    case CancelWay::Quit:
+        PostQuitMessage(0);
+        EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }, 2000));
+        break;
     }
 }
 
@@ -108,8 +113,9 @@ constexpr CancelCase kDialogs[] = {
 
 std::vector<CancelCase> EveryDialogEveryWay() {
     std::vector<CancelCase> rows;
-    for (const CancelWay way : {CancelWay::EscapeKey, CancelWay::CloseButton,
-                                CancelWay::CancelButton, CancelWay::EnterOnCancel}) {
+    for (const CancelWay way :
+         {CancelWay::EscapeKey, CancelWay::CloseButton, CancelWay::CancelButton,
+          CancelWay::EnterOnCancel, CancelWay::Quit}) {
         for (CancelCase row : kDialogs) {
             row.Way = way;
             rows.push_back(row);
@@ -119,7 +125,8 @@ std::vector<CancelCase> EveryDialogEveryWay() {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<CancelCase>& info) {
-    constexpr const char* kWayNames[] = {"Escape", "CloseButton", "CancelButton", "EnterOnCancel"};
+    constexpr const char* kWayNames[] = {"Escape", "CloseButton", "CancelButton", "EnterOnCancel",
+                                         "Quit"};
     return std::string(info.param.Name) + "_" + kWayNames[static_cast<int>(info.param.Way)];
 }
 

@@ -4,7 +4,9 @@
 
 #include "platform/qt/desktop_watches.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -79,13 +81,21 @@ bool FindWindowToPaint(MSG& msg, HWND window, unsigned firstMessage, unsigned la
 }
 
 // Inside a modal loop of the desktop: dispatches one waiting message, and comes back for
-// the next one after the desktop has handled its own events.
+// the next one after the desktop has handled its own events. A quit (the session ends, a
+// signal) closes the innermost dialog or box unconfirmed, and then the next, so that the
+// program's own loop gets to the quit.
 void DispatchInsideModalLoop() {
     auto& queue = Queue();
     queue.ModalDispatchScheduled = false;
     MSG msg;
-    if (queue.ModalDepth == 0 || !TakeNextMessage(msg, nullptr, 0, 0, false) ||
-        msg.message == WM_QUIT) {
+    if (queue.ModalDepth == 0 || !TakeNextMessage(msg, nullptr, 0, 0, false)) {
+        return;
+    }
+    if (msg.message == WM_QUIT) {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            modal->reject();
+            WakeMessageLoop();
+        }
         return;
     }
     DispatchMessage(&msg);
