@@ -23,7 +23,7 @@ enum class NorthSouth : uint8_t { North, South };                   // LLLatHemi
 enum class SummerTimeMode : uint8_t { None, Manual, US, UK, Europe, Australia, System };
 
 // An index into Colors (option_lists.h); 0 is "Transparent" (or "No Face" for the face).
-using ColorIndex = int16_t;
+using ColorListIndex = int16_t;
 
 // The zone the clock keeps: TimeZoneSelection, YourDST and Your30Min.
 struct ZoneChoice {
@@ -45,16 +45,16 @@ struct HandSize {
 
 struct ClockOptions {
     ClockLook Look;
-    ColorIndex MinuteHandColor; // MinHandColor
-    ColorIndex HourHandColor;
+    ColorListIndex MinuteHandColor; // MinHandColor
+    ColorListIndex HourHandColor;
     bool FilledHands; // ClkFilledHands
     bool LargeFace;   // ClkFaceFull
     HandSize HourHand;
     HandSize MinuteHand;
     HourMarks Marks;
-    ColorIndex ThreeHourMarkColor; // 3MarkColor
-    ColorIndex OtherMarkColor;
-    ColorIndex FaceColor; // 0: no face
+    ColorListIndex ThreeHourMarkColor; // 3MarkColor
+    ColorListIndex OtherMarkColor;
+    ColorListIndex FaceColor; // 0: no face
 
     bool operator==(const ClockOptions&) const = default;
 };
@@ -99,9 +99,9 @@ struct Options {
     LitShade Lit;
     DarkShade Dark;
     bool BigMoon;
-    ColorIndex Background; // BackgroundSelection, 0 "Transparent"
-    ColorIndex TextColor;  // TextSelection
-    int16_t Hatch;         // index into Hatches, 0 solid
+    ColorListIndex Background; // BackgroundSelection, 0 "Transparent"
+    ColorListIndex TextColor;  // TextSelection
+    int16_t Hatch;             // index into Hatches, 0 solid
     bool AlwaysOnTop;
     bool SaveIconPosition; // SaveIconPos
     int16_t IconX;         // IconXPos, IconYPos: remembered screen position, pixels
