@@ -14,7 +14,7 @@
 #include <iterator>
 
 #include "dialogs/dialog_parts.h"
-#include "dialogs/settings_binding.h"
+#include "dialogs/options_binding.h"
 #include "settings/hand_sizes.h"
 #include "settings/number_text.h"
 #include "settings/option_lists.h"
@@ -27,39 +27,52 @@ constexpr OptionNames kFaceColorNames{ColorCount,
                                       [](int16_t index) { return FaceColorNames[index]; }};
 
 constexpr ListBinding kLists[] = {
-    {"minuteHandColor", kColorNames, &Settings::MinHandColor, TextOf<&Settings::MinHandColorName>},
-    {"hourHandColor", kColorNames, &Settings::HourHandColor, TextOf<&Settings::HourHandColorName>},
-    {"threeHourMarkColor", kColorNames, &Settings::Mark3Color, TextOf<&Settings::Mark3ColorName>},
-    {"otherMarkColor", kColorNames, &Settings::OtherMarkColor,
-     TextOf<&Settings::OtherMarkColorName>},
-    {"faceColor", kFaceColorNames, &Settings::FaceColor, TextOf<&Settings::FaceColorName>},
+    {"minuteHandColor", kColorNames, Choice<&Options::Clock, &ClockOptions::MinuteHandColor>()},
+    {"hourHandColor", kColorNames, Choice<&Options::Clock, &ClockOptions::HourHandColor>()},
+    {"threeHourMarkColor", kColorNames,
+     Choice<&Options::Clock, &ClockOptions::ThreeHourMarkColor>()},
+    {"otherMarkColor", kColorNames, Choice<&Options::Clock, &ClockOptions::OtherMarkColor>()},
+    {"faceColor", kFaceColorNames, Choice<&Options::Clock, &ClockOptions::FaceColor>()},
+};
+
+constexpr const char* kLookButtons[] = {"noClock", "onlyClock", "topClock"};
+constexpr const char* kMarkButtons[] = {"noMark", "threeHourMark", "allMark"};
+constexpr RadioBinding kRadios[] = {
+    {kLookButtons, Choice<&Options::Clock, &ClockOptions::Look>()},
+    {kMarkButtons, Choice<&Options::Clock, &ClockOptions::Marks>()},
 };
 
 constexpr CheckBinding kChecks[] = {
-    {"noClock", &Settings::ClkNoClock},     {"onlyClock", &Settings::ClkOnlyClock},
-    {"topClock", &Settings::ClkTopClock},   {"filledHands", &Settings::ClkFilledHands},
-    {"largeFace", &Settings::ClkFaceFull},  {"noMark", &Settings::ClkNoMark},
-    {"threeHourMark", &Settings::Clk3Mark}, {"allMark", &Settings::ClkAllMark},
+    {"filledHands", [](Options& options) -> bool& { return options.Clock.FilledHands; }},
+    {"largeFace", [](Options& options) -> bool& { return options.Clock.LargeFace; }},
 };
 
-// A hand size field: its edit, how a message names it, and its sizes in HandSizeRanges.
+// A hand size field: its edit, how a message names it, the sizes it accepts (from the
+// settings file's own ranges) and the option it edits.
 struct HandSizeField {
     const char* Control;
     const char* Name;
     const HandSizeRange& Range;
+    int16_t& (*Pixels)(Options& options);
 };
 
 // In the order of the fields on the dialog (and in the tab order), so the first wrong one is
 // told.
 const HandSizeField kHandSizes[] = {
-    {"hourWidth", "Hour hand width", HandSizeRanges[0]},
-    {"hourLength", "Hour hand length", HandSizeRanges[1]},
-    {"hourBack", "Hour hand tail", HandSizeRanges[2]},
-    {"minuteWidth", "Minute hand width", HandSizeRanges[3]},
-    {"minuteLength", "Minute hand length", HandSizeRanges[4]},
-    {"minuteBack", "Minute hand tail", HandSizeRanges[5]},
+    {"hourWidth", "Hour hand width", HandSizeRanges[0],
+     [](Options& options) -> int16_t& { return options.Clock.HourHand.Width; }},
+    {"hourLength", "Hour hand length", HandSizeRanges[1],
+     [](Options& options) -> int16_t& { return options.Clock.HourHand.Length; }},
+    {"hourBack", "Hour hand tail", HandSizeRanges[2],
+     [](Options& options) -> int16_t& { return options.Clock.HourHand.Back; }},
+    {"minuteWidth", "Minute hand width", HandSizeRanges[3],
+     [](Options& options) -> int16_t& { return options.Clock.MinuteHand.Width; }},
+    {"minuteLength", "Minute hand length", HandSizeRanges[4],
+     [](Options& options) -> int16_t& { return options.Clock.MinuteHand.Length; }},
+    {"minuteBack", "Minute hand tail", HandSizeRanges[5],
+     [](Options& options) -> int16_t& { return options.Clock.MinuteHand.Back; }},
 };
-static_assert(std::size(HandSizeRanges) == 6);
+static_assert(std::size(HandSizeRanges) == std::size(kHandSizes));
 
 // The most pixels a field accepts: its range, and its replacement where that lies beyond
 // (the hour hand's length of 10, the default, has always been kept as typed).
@@ -78,7 +91,7 @@ constexpr const char* kMarkColorControls[] = {"threeHourMarkColor", "otherMarkCo
 
 } // namespace
 
-ClockOptionsDialog::ClockOptionsDialog(const Settings& current, QWidget* parent)
+ClockOptionsDialog::ClockOptionsDialog(const Options& current, QWidget* parent)
     : QDialog(parent), edited_(current) {
     setWindowTitle(QStringLiteral("Clock Options"));
 
@@ -155,10 +168,11 @@ ClockOptionsDialog::ClockOptionsDialog(const Settings& current, QWidget* parent)
                  threeHourColor, otherColor, faceColor},
                 *buttons);
 
+    ShowRadios(*this, edited_, kRadios);
     ShowChecks(*this, edited_, kChecks);
     ShowLists(*this, edited_, kLists);
     for (std::size_t field = 0; field < std::size(kHandSizes); ++field) {
-        sizes[field]->setText(QString::number(edited_.*kHandSizes[field].Range.Pixels));
+        sizes[field]->setText(QString::number(kHandSizes[field].Pixels(edited_)));
     }
     FollowChoices();
     for (QRadioButton* choice : {noClock, noMark}) {
@@ -201,10 +215,11 @@ void ClockOptionsDialog::accept() {
     if (!ReadHandSizes(pixels)) {
         return;
     }
+    ReadRadios(*this, kRadios, edited_);
     ReadChecks(*this, kChecks, edited_);
     ReadLists(*this, kLists, edited_);
     for (std::size_t index = 0; index < std::size(kHandSizes); ++index) {
-        edited_.*kHandSizes[index].Range.Pixels = pixels[index];
+        kHandSizes[index].Pixels(edited_) = pixels[index];
     }
     QDialog::accept();
 }

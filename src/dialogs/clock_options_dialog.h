@@ -9,16 +9,16 @@
 #include <QDialog>
 #include <cstdint>
 
-#include "settings/settings.h"
+#include "settings/options.h"
 
 class ClockOptionsDialog : public QDialog {
     Q_OBJECT
 
   public:
-    explicit ClockOptionsDialog(const Settings& current, QWidget* parent = nullptr);
+    explicit ClockOptionsDialog(const Options& current, QWidget* parent = nullptr);
 
-    // The settings as edited; what the user chose once the dialog was accepted.
-    Settings options() const { return edited_; }
+    // The options as edited: what the user chose once the dialog was accepted.
+    Options options() const { return edited_; }
 
     void accept() override;
 
@@ -30,5 +30,5 @@ class ClockOptionsDialog : public QDialog {
     // a whole number in its range; otherwise the first that is not is told and false returned.
     bool ReadHandSizes(int16_t (&pixels)[6]);
 
-    Settings edited_;
+    Options edited_;
 };

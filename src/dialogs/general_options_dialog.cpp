@@ -10,10 +10,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <cstdio>
 
 #include "dialogs/dialog_parts.h"
-#include "dialogs/settings_binding.h"
+#include "dialogs/options_binding.h"
 #include "platform/clock_source.h"
 #include "settings/option_lists.h"
 #include "timekeeping/zone_names.h"
@@ -32,27 +31,33 @@ constexpr OptionNames kHatchNames{HatchCount, [](int16_t index) { return Hatches
 
 // The zone list is read only when the mode is not "System", which does not use it.
 constexpr ListBinding kZoneList[] = {
-    {"timeZone", kZoneNames, &Settings::TimeZoneSelection, TextOf<&Settings::TimeZoneName>},
+    {"timeZone", kZoneNames, Choice<&Options::Zone, &ZoneChoice::Zone>()},
 };
 
 constexpr ListBinding kLists[] = {
-    {"summerTime", kDstModeNames, &Settings::YourDST, TextOf<&Settings::DstRuleName>},
-    {"background", kColorNames, &Settings::BackgroundSelection, TextOf<&Settings::BackgroundName>},
-    {"textColor", kColorNames, &Settings::TextSelection, TextOf<&Settings::TextColorName>},
-    {"hatch", kHatchNames, &Settings::Hatch, TextOf<&Settings::HatchName>},
+    {"summerTime", kDstModeNames, Choice<&Options::Zone, &ZoneChoice::SummerTime>()},
+    {"background", kColorNames, Choice<&Options::Background>()},
+    {"textColor", kColorNames, Choice<&Options::TextColor>()},
+    {"hatch", kHatchNames, Choice<&Options::Hatch>()},
+};
+
+constexpr const char* kLitButtons[] = {"lightWhite", "lightLightGray"};
+constexpr const char* kDarkButtons[] = {"darkBlack", "darkDarkGray", "darkGray"};
+constexpr RadioBinding kRadios[] = {
+    {kLitButtons, Choice<&Options::Lit>()},
+    {kDarkButtons, Choice<&Options::Dark>()},
 };
 
 constexpr CheckBinding kChecks[] = {
-    {"halfHour", &Settings::Your30Min},        {"lightWhite", &Settings::RBLtWhite},
-    {"lightLightGray", &Settings::RBLtLtGray}, {"darkBlack", &Settings::RBDkBlack},
-    {"darkDarkGray", &Settings::RBDkDkGray},   {"darkGray", &Settings::RBDkGray},
-    {"bigMoon", &Settings::BigMoon},           {"alwaysOnTop", &Settings::AlwaysOnTop},
-    {"saveIconPos", &Settings::SaveIconPos},
+    {"halfHour", [](Options& options) -> bool& { return options.Zone.ExtraHalfHour; }},
+    {"bigMoon", [](Options& options) -> bool& { return options.BigMoon; }},
+    {"alwaysOnTop", [](Options& options) -> bool& { return options.AlwaysOnTop; }},
+    {"saveIconPos", [](Options& options) -> bool& { return options.SaveIconPosition; }},
 };
 
 } // namespace
 
-GeneralOptionsDialog::GeneralOptionsDialog(const Settings& current, QWidget* parent)
+GeneralOptionsDialog::GeneralOptionsDialog(const Options& current, QWidget* parent)
     : QDialog(parent), edited_(current), zones_(MakeList("timeZone")) {
     setWindowTitle(QStringLiteral("About Tidewell and General Options"));
 
@@ -135,38 +140,40 @@ GeneralOptionsDialog::GeneralOptionsDialog(const Settings& current, QWidget* par
                  darkDarkGray, darkGray, background, textColor, hatch, onTop, keepPlace},
                 *buttons);
 
-    ShowText(*title, edited_.IconTitle);
+    ShowText(*title, edited_.IconTitle, IconTitleCapacity - 1);
     ShowLists(*this, edited_, kZoneList);
     ShowLists(*this, edited_, kLists);
+    ShowRadios(*this, edited_, kRadios);
     ShowChecks(*this, edited_, kChecks);
-    ShowZoneOfMode(edited_.YourDST);
+    ShowZoneOfMode(static_cast<int>(edited_.Zone.SummerTime));
     connect(summerTime, &QComboBox::activated, this, [this](int mode) { ShowZoneOfMode(mode); });
     title->setFocus(Qt::OtherFocusReason);
 }
 
 void GeneralOptionsDialog::ShowZoneOfMode(int mode) {
-    const bool system = mode == DstSystem;
+    const bool system = mode == static_cast<int>(SummerTimeMode::System);
     const bool showingSystem = zones_->count() > TimeZoneCount;
     if (system && !showingSystem) {
         zones_->addItem(QString::fromStdString(SystemZoneLabel(CurrentCalendarTime())));
         zones_->setCurrentIndex(TimeZoneCount);
     } else if (!system && showingSystem) {
         zones_->removeItem(TimeZoneCount);
-        zones_->setCurrentIndex(edited_.TimeZoneSelection);
+        zones_->setCurrentIndex(edited_.Zone.Zone);
     }
     zones_->setEnabled(!system);
     findChild<QCheckBox*>(QStringLiteral("halfHour"))->setEnabled(!system);
 }
 
 void GeneralOptionsDialog::accept() {
-    ReadText(*findChild<QLineEdit*>(QStringLiteral("iconTitle")), edited_.IconTitle);
-    if (edited_.IconTitle[0] == '\0') {
-        std::snprintf(edited_.IconTitle, sizeof edited_.IconTitle, "%s", kDefaultIconTitle);
+    edited_.IconTitle = ReadText(*findChild<QLineEdit*>(QStringLiteral("iconTitle")));
+    if (edited_.IconTitle.empty()) {
+        edited_.IconTitle = kDefaultIconTitle;
     }
     ReadLists(*this, kLists, edited_);
-    if (edited_.YourDST != DstSystem) {
+    if (edited_.Zone.SummerTime != SummerTimeMode::System) {
         ReadLists(*this, kZoneList, edited_);
     }
+    ReadRadios(*this, kRadios, edited_);
     ReadChecks(*this, kChecks, edited_);
     QDialog::accept();
 }

@@ -7,7 +7,7 @@
 
 #include <QDialog>
 
-#include "settings/settings.h"
+#include "settings/options.h"
 
 class QComboBox;
 
@@ -15,10 +15,10 @@ class GeneralOptionsDialog : public QDialog {
     Q_OBJECT
 
   public:
-    explicit GeneralOptionsDialog(const Settings& current, QWidget* parent = nullptr);
+    explicit GeneralOptionsDialog(const Options& current, QWidget* parent = nullptr);
 
-    // The settings as edited; what the user chose once the dialog was accepted.
-    Settings options() const { return edited_; }
+    // The options as edited: what the user chose once the dialog was accepted.
+    Options options() const { return edited_; }
 
     void accept() override;
 
@@ -28,6 +28,6 @@ class GeneralOptionsDialog : public QDialog {
     // chosen before.
     void ShowZoneOfMode(int mode);
 
-    Settings edited_;
+    Options edited_;
     QComboBox* zones_;
 };

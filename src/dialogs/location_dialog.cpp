@@ -16,7 +16,7 @@
 
 #include "dialogs/app_logo.h"
 #include "dialogs/dialog_parts.h"
-#include "dialogs/settings_binding.h"
+#include "dialogs/options_binding.h"
 #include "settings/location_ranges.h"
 #include "settings/number_text.h"
 #include "settings/option_lists.h"
@@ -30,36 +30,42 @@ constexpr OptionNames kLatitudeHemispheres{
 
 // The sign of a position lives only in the hemisphere lists.
 constexpr ListBinding kHemisphereLists[] = {
-    {"longitudeHemisphere", kLongitudeHemispheres, &Settings::LLLongHemiSel,
-     TextOf<&Settings::LongHemiLetter>},
-    {"latitudeHemisphere", kLatitudeHemispheres, &Settings::LLLatHemiSel,
-     TextOf<&Settings::LatHemiLetter>},
+    {"longitudeHemisphere", kLongitudeHemispheres,
+     Choice<&Options::Place, &PlaceOptions::LongitudeSide>()},
+    {"latitudeHemisphere", kLatitudeHemispheres,
+     Choice<&Options::Place, &PlaceOptions::LatitudeSide>()},
+};
+
+// The units in the order of LengthUnit's values.
+constexpr const char* kUnitButtons[] = {"feet", "meters"};
+constexpr const char* kTwilightButtons[] = {"civil", "nautical", "astronomical"};
+constexpr const char* kEffectButtons[] = {"noEffect", "twilightEffect", "inSkyEffect"};
+constexpr RadioBinding kRadios[] = {
+    {kUnitButtons,
+     {[](const Options& options) { return static_cast<int>(options.Place.Altitude.Unit); },
+      [](Options& options, int unit) {
+          options.Place.Altitude.Unit = static_cast<LengthUnit>(unit);
+      }}},
+    {kTwilightButtons, Choice<&Options::Twilight>()},
+    {kEffectButtons, Choice<&Options::Effect>()},
 };
 
 constexpr CheckBinding kChecks[] = {
-    {"refraction", &Settings::LLAtRefrac},
-    {"meters", &Settings::LLMeters},
-    {"feet", &Settings::LLFeet},
-    {"civil", &Settings::LLTwiCiv},
-    {"nautical", &Settings::LLTwiNau},
-    {"astronomical", &Settings::LLTwiAst},
-    {"twentyFourHour", &Settings::LL24Hour},
-    {"noEffect", &Settings::LLBENone},
-    {"twilightEffect", &Settings::LLBETwi},
-    {"inSkyEffect", &Settings::LLBEInSky},
+    {"refraction", [](Options& options) -> bool& { return options.Place.Refraction; }},
+    {"twentyFourHour", [](Options& options) -> bool& { return options.TwentyFourHour; }},
 };
 
-// A number edit of the place: the setting it holds, the values taken and how the user is
+// A number edit of the place: the option it holds, the values taken and how the user is
 // told about them. Degrees and minutes are never negative: the hemisphere lists give the
 // direction, and a minus sign is refused with a word about them.
 struct PlaceNumber {
     const char* Control;
-    const char* Name;           // the field, as a message names it
-    int16_t Settings::*Whole;   // a whole number, or
-    double Settings::*Real;     // any number
-    const ValueRange* Range;    // null for the altitude, whose range follows its unit
-    const char* Unit;           // after the range in a message ("" for none)
-    const char* HemisphereHint; // added to the message of a negative value, if any
+    const char* Name;                    // the field, as a message names it
+    int16_t& (*Whole)(Options& options); // a whole number, or
+    double& (*Real)(Options& options);   // any number
+    const ValueRange* Range;             // null for the altitude, whose range follows its unit
+    const char* Unit;                    // after the range in a message ("" for none)
+    const char* HemisphereHint;          // added to the message of a negative value, if any
 };
 
 constexpr const char* kLongitudeHint = "\nChoose W or E in the hemisphere list for the direction.";
@@ -67,19 +73,27 @@ constexpr const char* kLatitudeHint = "\nChoose N or S in the hemisphere list fo
 
 // In the order of the dialog's fields, so the first wrong one is told.
 constexpr PlaceNumber kPlaceNumbers[] = {
-    {"longitudeDegrees", "Longitude degrees", &Settings::LLLongDeg, nullptr, &LongitudeDegreesRange,
-     "", kLongitudeHint},
-    {"longitudeMinutes", "Longitude minutes", nullptr, &Settings::LLLongMin, &MinutesRange, "",
+    {"longitudeDegrees", "Longitude degrees",
+     [](Options& options) -> int16_t& { return options.Place.Longitude.Degrees; }, nullptr,
+     &LongitudeDegreesRange, "", kLongitudeHint},
+    {"longitudeMinutes", "Longitude minutes", nullptr,
+     [](Options& options) -> double& { return options.Place.Longitude.Minutes; }, &MinutesRange, "",
      kLongitudeHint},
-    {"latitudeDegrees", "Latitude degrees", &Settings::LLLatDeg, nullptr, &LatitudeDegreesRange, "",
+    {"latitudeDegrees", "Latitude degrees",
+     [](Options& options) -> int16_t& { return options.Place.Latitude.Degrees; }, nullptr,
+     &LatitudeDegreesRange, "", kLatitudeHint},
+    {"latitudeMinutes", "Latitude minutes", nullptr,
+     [](Options& options) -> double& { return options.Place.Latitude.Minutes; }, &MinutesRange, "",
      kLatitudeHint},
-    {"latitudeMinutes", "Latitude minutes", nullptr, &Settings::LLLatMin, &MinutesRange, "",
-     kLatitudeHint},
-    {"altitude", "Altitude", nullptr, &Settings::LLAltitudeNum, nullptr, nullptr, nullptr},
-    {"eastObstruction", "Eastern horizon", &Settings::LLEastOb, nullptr, &ObstructionSecondsRange,
-     " seconds", nullptr},
-    {"westObstruction", "Western horizon", &Settings::LLWestOb, nullptr, &ObstructionSecondsRange,
-     " seconds", nullptr},
+    {"altitude", "Altitude", nullptr,
+     [](Options& options) -> double& { return options.Place.Altitude.Value; }, nullptr, nullptr,
+     nullptr},
+    {"eastObstruction", "Eastern horizon",
+     [](Options& options) -> int16_t& { return options.Place.EastObstructionSeconds; }, nullptr,
+     &ObstructionSecondsRange, " seconds", nullptr},
+    {"westObstruction", "Western horizon",
+     [](Options& options) -> int16_t& { return options.Place.WestObstructionSeconds; }, nullptr,
+     &ObstructionSecondsRange, " seconds", nullptr},
 };
 
 // Whole numbers are short; a real may show in the settings file's exponent form.
@@ -121,7 +135,7 @@ QLineEdit* Edit(const PlaceNumber& field) {
 
 } // namespace
 
-LocationDialog::LocationDialog(const Settings& current, QWidget* parent)
+LocationDialog::LocationDialog(const Options& current, QWidget* parent)
     : QDialog(parent), edited_(current) {
     setWindowTitle(QStringLiteral("Your Location"));
 
@@ -210,14 +224,15 @@ LocationDialog::LocationDialog(const Settings& current, QWidget* parent)
                  astronomical, twentyFour,   noEffect,   twilightEffect, inSkyEffect},
                 *buttons);
 
-    ShowText(*city, edited_.LLCity);
+    ShowText(*city, edited_.Place.City, CityCapacity - 1);
     for (std::size_t index = 0; index < std::size(kPlaceNumbers); ++index) {
         const PlaceNumber& field = kPlaceNumbers[index];
         numbers[index]->setText(field.Whole != nullptr
-                                    ? QString::number(edited_.*field.Whole)
-                                    : QString::fromStdString(FormatRealText(edited_.*field.Real)));
+                                    ? QString::number(field.Whole(edited_))
+                                    : QString::fromStdString(FormatRealText(field.Real(edited_))));
     }
     ShowLists(*this, edited_, kHemisphereLists);
+    ShowRadios(*this, edited_, kRadios);
     ShowChecks(*this, edited_, kChecks);
     city->setFocus(Qt::OtherFocusReason);
 }
@@ -264,16 +279,17 @@ void LocationDialog::accept() {
     // A place name typed with blanks around it is kept without them.
     QLineEdit* city = findChild<QLineEdit*>(QStringLiteral("city"));
     city->setText(city->text().trimmed());
-    ReadText(*city, edited_.LLCity);
+    edited_.Place.City = ReadText(*city);
     for (std::size_t index = 0; index < std::size(kPlaceNumbers); ++index) {
         const PlaceNumber& field = kPlaceNumbers[index];
         if (field.Whole != nullptr) {
-            edited_.*field.Whole = static_cast<int16_t>(values[index]);
+            field.Whole(edited_) = static_cast<int16_t>(values[index]);
         } else {
-            edited_.*field.Real = values[index];
+            field.Real(edited_) = values[index];
         }
     }
     ReadLists(*this, kHemisphereLists, edited_);
+    ReadRadios(*this, kRadios, edited_);
     ReadChecks(*this, kChecks, edited_);
     QDialog::accept();
 }

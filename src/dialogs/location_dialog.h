@@ -7,16 +7,16 @@
 
 #include <QDialog>
 
-#include "settings/settings.h"
+#include "settings/options.h"
 
 class LocationDialog : public QDialog {
     Q_OBJECT
 
   public:
-    explicit LocationDialog(const Settings& current, QWidget* parent = nullptr);
+    explicit LocationDialog(const Options& current, QWidget* parent = nullptr);
 
-    // The settings as edited; what the user chose once the dialog was accepted.
-    Settings options() const { return edited_; }
+    // The options as edited: what the user chose once the dialog was accepted.
+    Options options() const { return edited_; }
 
     void accept() override;
 
@@ -26,5 +26,5 @@ class LocationDialog : public QDialog {
     // is told. values gets the numbers in the order of the fields.
     bool ReadPlaceNumbers(double (&values)[7]);
 
-    Settings edited_;
+    Options edited_;
 };

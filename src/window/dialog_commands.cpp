@@ -17,7 +17,7 @@
 #include "platform/window.h"
 #include "reports/moon_status.h"
 #include "reports/recompute.h"
-#include "settings/observer_location.h"
+#include "settings/options.h"
 #include "settings/settings_file.h"
 #include "timekeeping/zone_and_summer_time.h"
 #include "window/drawing_objects.h"
@@ -34,12 +34,12 @@ bool Confirmed(QDialog& dialog) {
     return RunModalDialog(dialog) == QDialog::Accepted;
 }
 
-// The settings a dialog confirmed take effect: the icon's place is recorded when it is kept,
-// the settings are saved, apply brings up to date what depends on them, everything is
-// recomputed and repainted, and the sound plays.
-void TakeSettings(Application& app, const Settings& confirmed, void (*apply)(Application&),
-                  const char* sound) {
-    app.UserSettings = confirmed;
+// The options a dialog confirmed take effect: they become the settings, the icon's place is
+// recorded when it is kept, the settings are saved, apply brings up to date what depends on
+// them, everything is recomputed and repainted, and the sound plays.
+void TakeOptions(Application& app, const Options& confirmed, void (*apply)(Application&),
+                 const char* sound) {
+    EncodeOptions(confirmed, app.UserSettings);
     if (app.UserSettings.SaveIconPos != 0) {
         RecordIconPosition(app.Window.MainWindow, app.UserSettings);
     }
@@ -85,7 +85,7 @@ void ApplyClockOptions(Application& app) {
 // The observer's position, the whole day for it, and one tick that brings the Moon's status
 // and the icon title up to date.
 void ApplyLocation(Application& app) {
-    DeriveObserverLocation(app.UserSettings, app.Location);
+    app.Location = ObserverLocationOf(DecodeOptions(app.UserSettings).Place);
     RecomputeDay(app.UserSettings, app.Clock, app.Location, app.Ephemeris, app.Texts);
     ClockTick(app);
 }
@@ -118,25 +118,27 @@ void ApplyStartWithDesktop(bool start, const Application& app) {
 } // namespace
 
 bool OpenGeneralOptions(Application& app) {
-    GeneralOptionsDialog dialog(app.UserSettings, ModalOwnerFor(app.Window.MainWindow));
+    GeneralOptionsDialog dialog(DecodeOptions(app.UserSettings),
+                                ModalOwnerFor(app.Window.MainWindow));
     if (!Confirmed(dialog)) {
         return false;
     }
-    TakeSettings(app, dialog.options(), ApplyGeneralOptions, "CLEARSKY.WAV");
+    TakeOptions(app, dialog.options(), ApplyGeneralOptions, "CLEARSKY.WAV");
     return true;
 }
 
 void OpenClockOptions(Application& app) {
-    ClockOptionsDialog dialog(app.UserSettings, ModalOwnerFor(app.Window.MainWindow));
+    ClockOptionsDialog dialog(DecodeOptions(app.UserSettings),
+                              ModalOwnerFor(app.Window.MainWindow));
     if (Confirmed(dialog)) {
-        TakeSettings(app, dialog.options(), ApplyClockOptions, "OK.WAV");
+        TakeOptions(app, dialog.options(), ApplyClockOptions, "OK.WAV");
     }
 }
 
 void OpenLocationOptions(Application& app) {
-    LocationDialog dialog(app.UserSettings, ModalOwnerFor(app.Window.MainWindow));
+    LocationDialog dialog(DecodeOptions(app.UserSettings), ModalOwnerFor(app.Window.MainWindow));
     if (Confirmed(dialog)) {
-        TakeSettings(app, dialog.options(), ApplyLocation, "OK.WAV");
+        TakeOptions(app, dialog.options(), ApplyLocation, "OK.WAV");
     }
 }
 

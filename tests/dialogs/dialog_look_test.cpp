@@ -32,11 +32,11 @@
 
 namespace {
 
-Settings DefaultSettings() {
+Options DefaultOptions() {
     Settings settings{};
     ObserverLocation location{};
     LoadSettings(settings, location, "/nonexistent/TIDEWELL.INI");
-    return settings;
+    return DecodeOptions(settings);
 }
 
 DesktopOptions DefaultDesktopOptions() {
@@ -58,17 +58,16 @@ void PrintTo(const DialogCase& row, std::ostream* out) {
 
 const DialogCase kDialogs[] = {
     {"general-options",
-     [] { return std::make_unique<GeneralOptionsDialog>(DefaultSettings()); },
+     [] { return std::make_unique<GeneralOptionsDialog>(DefaultOptions()); },
      "About Tidewell and General Options",
      {"iconTitle", "halfHour", "timeZone", "summerTime", "bigMoon", "lightWhite", "lightLightGray",
       "darkBlack", "darkDarkGray", "darkGray", "background", "textColor", "hatch", "alwaysOnTop",
       "saveIconPos", "ok", "cancel", "iconTitle"}},
     {"clock-options",
      [] {
-         Settings settings = DefaultSettings(); // with markers, whose colours then take input
-         settings.ClkNoMark = 0;
-         settings.Clk3Mark = 1;
-         return std::make_unique<ClockOptionsDialog>(settings);
+         Options options = DefaultOptions(); // with markers, whose colours then take input
+         options.Clock.Marks = HourMarks::EveryThirdHour;
+         return std::make_unique<ClockOptionsDialog>(options);
      },
      "Clock Options",
      {"noClock",
@@ -94,7 +93,7 @@ const DialogCase kDialogs[] = {
       "cancel",
       "noClock"}},
     {"location",
-     [] { return std::make_unique<LocationDialog>(DefaultSettings()); },
+     [] { return std::make_unique<LocationDialog>(DefaultOptions()); },
      "Your Location",
      {"city",
       "longitudeDegrees",
