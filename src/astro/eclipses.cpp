@@ -280,13 +280,10 @@ Eclipse NextEclipse(JulianDay jd) {
 
 MoonAltitude MoonAltitudeAt(JulianDay jd, double longitude, double latitude) {
     constexpr double HoursPerDay = 24;
-    double eclipticLongitude = 0;
-    double eclipticLatitude = 0;
-    double parallax = 0;
-    MoonPosition(jd, eclipticLongitude, eclipticLatitude, parallax);
     double rightAscension = 0;
     double declination = 0;
-    EclipticToEquatorial(jd, eclipticLongitude, eclipticLatitude, rightAscension, declination);
+    double parallax = 0;
+    MoonEquatorialPosition(jd, rightAscension, declination, parallax);
     const JulianDay midnight = std::floor(jd - 0.5) + 0.5;
     const double sidereal =
         DegreesPerSiderealHour * ApparentSiderealHours(midnight, (jd - midnight) * HoursPerDay);

@@ -7,6 +7,7 @@
 
 #include "astro/angles.h"
 #include "astro/dynamical_time.h"
+#include "astro/moon_position.h"
 
 namespace {
 
@@ -149,4 +150,12 @@ LunarApsis NextLunarApsis(JulianDay jd) {
         apsis = LunarApsisOfNumber(k);
     }
     return apsis;
+}
+
+double MoonDistanceKm(JulianDay jd) {
+    double longitude = 0;
+    double latitude = 0;
+    double parallax = 0;
+    MoonPosition(jd, longitude, latitude, parallax);
+    return EarthEquatorialRadiusKm / SinDeg(parallax);
 }

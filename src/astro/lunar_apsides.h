@@ -21,3 +21,11 @@ LunarApsis LunarApsisOfNumber(double k);
 
 // The first perigee or apogee whose instant is not earlier than the UT Julian day jd.
 LunarApsis NextLunarApsis(JulianDay jd);
+
+// A Full Moon nearer than this (centre to centre, km) is a supermoon; a New Moon as near is
+// noted likewise.
+inline constexpr double SupermoonDistanceKm = 360000;
+
+// The Moon's distance from the Earth's centre in km at a UT Julian day, from the lunar series
+// of moon_position.
+double MoonDistanceKm(JulianDay jd);
