@@ -15,16 +15,17 @@
 #include "settings/settings.h"
 #include "timekeeping/clock_state.h"
 
+// Every field starts zeroed (the day's cache of solver runs among them).
 struct AppletRecords {
     std::string IniPath; // the settings file
-    Settings UserSettings;
-    DesktopOptions Desktop;
-    ObserverLocation Location;
-    ClockState Clock;
-    DailyEphemeris Ephemeris;
-    SkyTexts Texts;
-    IconTitleState Title;
-    AnnouncedEvents Announced;
+    Settings UserSettings{};
+    DesktopOptions Desktop{};
+    ObserverLocation Location{};
+    ClockState Clock{};
+    DailyEphemeris Ephemeris{};
+    SkyTexts Texts{};
+    IconTitleState Title{};
+    AnnouncedEvents Announced{};
 };
 
 // What one tick changed.

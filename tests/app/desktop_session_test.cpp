@@ -83,6 +83,8 @@ void Stop(pid_t pid) {
 
 struct MappedWindow {
     std::string Id;
+    int X = 0;
+    int Y = 0;
     int Width = 0;
     int Height = 0;
 };
@@ -144,7 +146,11 @@ class DesktopSessionTest : public ::testing::Test {
             std::istringstream shape(Output("xdotool getwindowgeometry --shell " + id));
             std::string line;
             while (std::getline(shape, line)) {
-                if (line.starts_with("WIDTH=")) {
+                if (line.starts_with("X=")) {
+                    window.X = std::stoi(line.substr(2));
+                } else if (line.starts_with("Y=")) {
+                    window.Y = std::stoi(line.substr(2));
+                } else if (line.starts_with("WIDTH=")) {
                     window.Width = std::stoi(line.substr(6));
                 } else if (line.starts_with("HEIGHT=")) {
                     window.Height = std::stoi(line.substr(7));
@@ -267,6 +273,56 @@ TEST_F(DesktopSessionTest, TheTrayIconAppearsWithALateTrayHostAndAClickOpensTheP
         return std::any_of(windows.begin(), windows.end(),
                            [](const MappedWindow& window) { return window.Width >= 300; });
     })) << "the click did not open the page";
+}
+
+TEST_F(DesktopSessionTest, TheIconKeepsItsPlaceThroughThePageAndAfterADrag) {
+    // A title wider than the picture: its box reaches left of the picture.
+    std::ofstream(iniPath) << "[Tidewell]\r\nVersionMajor=1\r\nVersionMinor=0\r\n"
+                              "SaveIconPos=1\r\nIconXPos=400\r\nIconYPos=300\r\n"
+                              "IconTitle=A title much wider than the Moon's own picture\r\n";
+    applet = Spawn({kApplet, "--ini", iniPath});
+    ASSERT_GT(applet, 0);
+    const MappedWindow icon = WaitForOnly(false);
+    EXPECT_LT(icon.X, 400);
+
+    for (int round = 0; round < 2; ++round) {
+        StartAgain();
+        const MappedWindow page = WaitForOnly(true);
+        if (round == 0) {
+            Output("xdotool windowminimize --sync " + page.Id);
+        } else {
+            Output("xdotool windowactivate --sync " + page.Id + " key --clearmodifiers alt+F4");
+        }
+        const MappedWindow back = WaitForOnly(false);
+        EXPECT_EQ(back.X, icon.X) << "round " << round;
+        EXPECT_EQ(back.Y, icon.Y) << "round " << round;
+    }
+
+    // A drag at once after the page went back to the icon stays where it was dropped.
+    StartAgain();
+    Output("xdotool windowminimize --sync " + WaitForOnly(true).Id);
+    WaitForOnly(false);
+    Output("xdotool mousemove 418 318 mousedown 1 mousemove 460 360 mousemove 518 398 mouseup 1");
+    std::this_thread::sleep_for(1500ms);
+    const MappedWindow dropped = WaitForOnly(false);
+    EXPECT_EQ(dropped.X, icon.X + 100);
+    EXPECT_EQ(dropped.Y, icon.Y + 80);
+    ASSERT_EQ(kill(applet, SIGTERM), 0);
+    EXPECT_EQ(WaitForExit(applet), 0);
+    applet = -1;
+    EXPECT_NE(ReadFileBytes(iniPath).find("IconXPos=500"), std::string::npos)
+        << ReadFileBytes(iniPath);
+}
+
+TEST_F(DesktopSessionTest, SigtermEndsTheAppletWhileTheFirstRunsWelcomeIsOpen) {
+    applet = Spawn({kApplet, "--ini", iniPath}); // no file yet: a first run
+    ASSERT_GT(applet, 0);
+    ASSERT_TRUE(WaitFor([&] { return !MappedWindows().empty(); })) << "no welcome shown";
+    const auto asked = std::chrono::steady_clock::now();
+    ASSERT_EQ(kill(applet, SIGTERM), 0);
+    EXPECT_EQ(WaitForExit(applet), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 2s);
+    applet = -1;
 }
 
 } // namespace

@@ -25,10 +25,19 @@ std::vector<QString> Shown(const QMenu& menu) {
 
 TEST(AppletMenuTest, TheWindowMenuListsTheProgramsCommandsInOrderAndClose) {
     std::unique_ptr<QMenu> menu(BuildAppletMenu(false, [](MenuCommand) {}));
-    const std::vector<QString> expected = {
-        "&About Tidewell\u2026", "-", "&Your Location\u2026", "-", "C&lock options\u2026",
-        "-", "&Notifications and view\u2026", "-", "&Help!!!", "-", "S&un and Moon info",
-        "-", "&Close"};
+    const std::vector<QString> expected = {"&About Tidewell\u2026",
+                                           "-",
+                                           "&Your Location\u2026",
+                                           "-",
+                                           "C&lock options\u2026",
+                                           "-",
+                                           "&Notifications and view\u2026",
+                                           "-",
+                                           "&Help!!!",
+                                           "-",
+                                           "S&un and Moon info",
+                                           "-",
+                                           "&Close"};
     EXPECT_EQ(Shown(*menu), expected);
 }
 
@@ -75,8 +84,8 @@ TEST(AppletMenuTest, ChoosingAnEntryRunsItsCommand) {
         }
     }
     const std::vector<MenuCommand> expected = {
-        MenuCommand::ShowPage,      MenuCommand::GeneralOptions, MenuCommand::Location,
-        MenuCommand::ClockOptions,  MenuCommand::Notifications,  MenuCommand::Help,
+        MenuCommand::ShowPage,       MenuCommand::GeneralOptions, MenuCommand::Location,
+        MenuCommand::ClockOptions,   MenuCommand::Notifications,  MenuCommand::Help,
         MenuCommand::SunAndMoonInfo, MenuCommand::Close};
     EXPECT_EQ(run, expected);
 }

@@ -53,8 +53,8 @@ TEST_F(AppletTest, TheIconShowsItsPictureAtThePicturesPlace) {
     Applet applet(iniPath);
     ASSERT_TRUE(applet.Start());
     const QImage shown = applet.Icon().grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage picture =
-        IconPicture(applet.Records(), shown.devicePixelRatio()).convertToFormat(QImage::Format_ARGB32);
+    const QImage picture = IconPicture(applet.Records(), shown.devicePixelRatio())
+                               .convertToFormat(QImage::Format_ARGB32);
     const QPoint at = applet.Icon().PicturePosition() - applet.Icon().geometry().topLeft();
     int painted = 0;
     for (int y = 0; y < IconSide; ++y) {

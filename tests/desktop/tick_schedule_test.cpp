@@ -7,9 +7,9 @@ namespace {
 
 struct TickCase {
     const char* Name;
-    int64_t Now;    // milliseconds since 1970
-    int Period;     // seconds
-    int Expected;   // milliseconds to wait
+    int64_t Now;  // milliseconds since 1970
+    int Period;   // seconds
+    int Expected; // milliseconds to wait
 };
 
 // 1765584000000 is 2025-12-13 00:00:00 UT, a whole minute.
