@@ -8,7 +8,7 @@
 #include "reports/recompute.h"
 #include "reports/sun_report.h"
 #include "settings/first_run_defaults.h"
-#include "settings/observer_location.h"
+#include "settings/options.h"
 #include "settings/settings_file.h"
 #include "timekeeping/clock_hands.h"
 #include "timekeeping/date_names.h"
@@ -42,7 +42,7 @@ int LoadRecords(AppletRecords& records) {
     const int readError = LoadSettings(records.UserSettings, records.Location, iniPath);
     if (access(iniPath, F_OK) != 0 &&
         ApplyComputerZoneDefaults(records.UserSettings, records.Clock.Now)) {
-        DeriveObserverLocation(records.UserSettings, records.Location);
+        records.Location = ObserverLocationOf(DecodeOptions(records.UserSettings).Place);
     }
     LoadDesktopOptions(records.Desktop, iniPath);
     LoadAnnouncedEvents(records.Announced, iniPath);
