@@ -40,7 +40,8 @@ std::string Output(const std::string& command) {
     return CommandOutput(command + " 2>/dev/null");
 }
 
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout = 10s) {
+// Generous: an applet built with the sanitizers starts slowly on a busy machine.
+bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout = 30s) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < deadline) {
         if (done()) {
@@ -323,6 +324,34 @@ TEST_F(DesktopSessionTest, SigtermEndsTheAppletWhileTheFirstRunsWelcomeIsOpen) {
     EXPECT_EQ(WaitForExit(applet), 0);
     EXPECT_LT(std::chrono::steady_clock::now() - asked, 2s);
     applet = -1;
+}
+
+TEST_F(DesktopSessionTest, LeavingTheMaximizedStateReturnsThePageToItsLines) {
+    if (!OnPath("wmctrl")) {
+        GTEST_SKIP() << "wmctrl is not installed (scripts/install-deps installs it)";
+    }
+    std::ofstream(iniPath) << "[Tidewell]\r\nVersionMajor=1\r\nVersionMinor=0\r\n";
+    applet = Spawn({kApplet, "--ini", iniPath});
+    ASSERT_GT(applet, 0);
+    WaitForOnly(false);
+    StartAgain();
+    const std::string id = WaitForOnly(true).Id;
+    // Asked to be tiny, the page stops at its lines' size, its minimum.
+    Output("xdotool windowsize --sync " + id + " 100 100");
+    const MappedWindow page = WaitForOnly(true);
+    EXPECT_GT(page.Width, 100);
+    EXPECT_GT(page.Height, 100);
+    // Made larger by hand, so that only the lines' size can explain the size after.
+    Output("xdotool windowsize --sync " + id + " " + std::to_string(page.Width + 200) + " " +
+           std::to_string(page.Height + 100));
+    Output("wmctrl -i -r " + page.Id + " -b add,maximized_vert,maximized_horz");
+    ASSERT_TRUE(WaitFor([&] { return WaitForOnly(true).Width >= 1200; })) << "not maximized";
+    Output("wmctrl -i -r " + page.Id + " -b remove,maximized_vert,maximized_horz");
+    EXPECT_TRUE(WaitFor([&] {
+        const MappedWindow back = WaitForOnly(true);
+        return back.Width == page.Width && back.Height == page.Height;
+    })) << "the page kept "
+        << WaitForOnly(true).Width << " x " << WaitForOnly(true).Height;
 }
 
 } // namespace
