@@ -308,8 +308,8 @@ void Applet::KeepPage() {
 }
 
 void Applet::ScheduleTick() {
-    const int period = PageShown() ? PageTickSeconds : IconTickSeconds;
-    tick_.start(MillisecondsToNextTick(QDateTime::currentMSecsSinceEpoch(), period));
+    tickPeriodSeconds_ = PageShown() ? PageTickSeconds : IconTickSeconds;
+    tick_.start(MillisecondsToNextTick(QDateTime::currentMSecsSinceEpoch(), tickPeriodSeconds_));
 }
 
 void Applet::Tick() {

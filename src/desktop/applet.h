@@ -46,7 +46,9 @@ class Applet : public QObject {
     IconWindow& Icon() { return *icon_; }
     PageWindow& Page() { return *page_; }
     bool PageShown() const;
-    // The interval the tick is waiting for now, milliseconds.
+    // The tick's period now (60 seconds with the icon, 1 with the page) and the wait for the
+    // next tick, milliseconds.
+    int TickPeriodSeconds() const { return tickPeriodSeconds_; }
     int TickInterval() const { return tick_.interval(); }
 
   public slots:
@@ -84,6 +86,7 @@ class Applet : public QObject {
     SingleInstance* instance_ = nullptr;
     DesktopNotifier* notifier_ = nullptr;
     SoundPlayer* sound_ = nullptr;
+    int tickPeriodSeconds_ = 0;
     bool started_ = false;
     bool ending_ = false;
 };

@@ -346,6 +346,9 @@ TEST_F(DesktopSessionTest, LeavingTheMaximizedStateReturnsThePageToItsLines) {
            std::to_string(page.Height + 100));
     Output("wmctrl -i -r " + page.Id + " -b add,maximized_vert,maximized_horz");
     ASSERT_TRUE(WaitFor([&] { return WaitForOnly(true).Width >= 1200; })) << "not maximized";
+    // The applet hears of the new state after the window manager has shown it; a slow applet
+    // (built with the sanitizers, on a busy machine) is given the time to.
+    std::this_thread::sleep_for(2s);
     Output("wmctrl -i -r " + page.Id + " -b remove,maximized_vert,maximized_horz");
     EXPECT_TRUE(WaitFor([&] {
         const MappedWindow back = WaitForOnly(true);

@@ -12,6 +12,7 @@
 #include "desktop/icon_window.h"
 #include "desktop/page_window.h"
 #include "desktop/pictures.h"
+#include "desktop/tick_schedule.h"
 #include "desktop_application.h"
 #include "platform/temporary_directory.h"
 
@@ -45,8 +46,8 @@ TEST_F(AppletTest, AStartShowsTheIconWhereItWasKeptAndTicksOnceAMinute) {
     EXPECT_FALSE(applet.Page().isVisible());
     EXPECT_EQ(applet.Icon().PicturePosition(), QPoint(200, 150));
     EXPECT_EQ(applet.Icon().windowTitle(), "Tidewell under test");
-    EXPECT_GT(applet.TickInterval(), 1000);
-    EXPECT_LE(applet.TickInterval(), 60'000 + 15);
+    EXPECT_EQ(applet.TickPeriodSeconds(), 60);
+    EXPECT_LE(applet.TickInterval(), 60'000 + TickLagMilliseconds);
 }
 
 TEST_F(AppletTest, TheIconShowsItsPictureAtThePicturesPlace) {
@@ -75,7 +76,8 @@ TEST_F(AppletTest, ThePageTicksEverySecondIsNeverSmallerThanItsLinesAndGoesBackT
     applet.ShowPage();
     EXPECT_TRUE(applet.Page().isVisible());
     EXPECT_FALSE(applet.Icon().isVisible());
-    EXPECT_LE(applet.TickInterval(), 1000 + 15);
+    EXPECT_EQ(applet.TickPeriodSeconds(), 1);
+    EXPECT_LE(applet.TickInterval(), 1000 + TickLagMilliseconds);
     const QSize lines = PageSize(applet.Records());
     EXPECT_EQ(applet.Page().minimumSize(), lines);
     EXPECT_GE(applet.Page().width(), lines.width());
@@ -85,7 +87,7 @@ TEST_F(AppletTest, ThePageTicksEverySecondIsNeverSmallerThanItsLinesAndGoesBackT
     EXPECT_FALSE(applet.Page().isVisible());
     EXPECT_TRUE(applet.Icon().isVisible());
     EXPECT_EQ(applet.Icon().PicturePosition(), QPoint(200, 150));
-    EXPECT_GT(applet.TickInterval(), 1000);
+    EXPECT_EQ(applet.TickPeriodSeconds(), 60);
     EXPECT_NE(ReadFileBytes(iniPath).find("[Page]"), std::string::npos) << "page place kept";
 }
 
