@@ -1,47 +1,59 @@
 #include "desktop/option_dialogs.h"
 
-#include <cstring>
+#include <QDialog>
+#include <QMessageBox>
+#include <string>
 
 #include "dialogs/clock_options_dialog.h"
 #include "dialogs/general_options_dialog.h"
 #include "dialogs/location_dialog.h"
 #include "dialogs/notifications_dialog.h"
+#include "platform/autostart.h"
+#include "settings/options.h"
 
-bool RunOptionDialog(MenuCommand command, AppletRecords& records, QWidget* /*parent*/) {
-    Application app{};
-    app.UserSettings = records.UserSettings;
-    app.Desktop = records.Desktop;
-    app.Location = records.Location;
-    app.Clock = records.Clock;
-    app.Ephemeris = records.Ephemeris;
-    app.Texts = records.Texts;
-    app.Title = records.Title;
-    app.Announced = records.Announced;
-    app.Window.IniPath = records.IniPath;
+namespace {
+
+// Runs a dialog of the typed options over parent; a confirmed one's options become the
+// settings, and the observer's place follows them.
+template <class Dialog> bool RunOptionsDialog(AppletRecords& records, QWidget* parent) {
+    Dialog dialog(DecodeOptions(records.UserSettings), parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    const Options confirmed = dialog.options();
+    EncodeOptions(confirmed, records.UserSettings);
+    records.Location = ObserverLocationOf(confirmed.Place);
+    return true;
+}
+
+bool RunNotificationsDialog(AppletRecords& records, QWidget* parent) {
+    NotificationsDialog dialog(records.Desktop, StartsWithDesktop(), parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    records.Desktop = dialog.options();
+    const std::string failure = ChooseStartWithDesktop(dialog.startWithDesktop(), records.IniPath);
+    if (!failure.empty()) {
+        QMessageBox::warning(parent, QStringLiteral("Tidewell"), QString::fromStdString(failure));
+    }
+    return true;
+}
+
+} // namespace
+
+bool RunOptionDialog(MenuCommand command, AppletRecords& records, QWidget* parent) {
     switch (command) {
     case MenuCommand::GeneralOptions:
-        RunGeneralOptionsDialog(app);
-        break;
+        return RunOptionsDialog<GeneralOptionsDialog>(records, parent);
     case MenuCommand::Location:
-        RunLocationDialog(app);
-        break;
+        return RunOptionsDialog<LocationDialog>(records, parent);
     case MenuCommand::ClockOptions:
-        RunClockOptionsDialog(app);
-        break;
+        return RunOptionsDialog<ClockOptionsDialog>(records, parent);
     case MenuCommand::Notifications:
-        RunNotificationsDialog(app);
-        break;
+        return RunNotificationsDialog(records, parent);
     default:
         return false;
     }
-    DeleteDrawingObjects(nullptr, app.Drawing);
-    const bool changed =
-        std::memcmp(&app.UserSettings, &records.UserSettings, sizeof(Settings)) != 0 ||
-        !(app.Desktop == records.Desktop);
-    records.UserSettings = app.UserSettings;
-    records.Desktop = app.Desktop;
-    records.Location = app.Location;
-    return changed;
 }
 
 const char* ConfirmSound(MenuCommand command) {

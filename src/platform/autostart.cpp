@@ -135,3 +135,30 @@ std::string RunningProgramPath() {
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::string() : program.string();
 }
+
+namespace {
+
+// The folder of the settings file (the working directory for a bare file name).
+std::string SettingsFolder(const std::string& iniPath) {
+    const std::filesystem::path folder = std::filesystem::path(iniPath).parent_path();
+    if (!folder.empty()) {
+        return folder.string();
+    }
+    std::error_code error;
+    return std::filesystem::current_path(error).string();
+}
+
+} // namespace
+
+std::string ChooseStartWithDesktop(bool start, const std::string& iniPath) {
+    if (start == StartsWithDesktop()) {
+        return {};
+    }
+    const std::string program = RunningProgramPath();
+    if ((start && program.empty()) ||
+        !SetStartWithDesktop(start, program, SettingsFolder(iniPath))) {
+        return std::string(start ? "Tidewell cannot write " : "Tidewell cannot remove ") +
+               AutostartEntryPath();
+    }
+    return {};
+}

@@ -23,3 +23,8 @@ bool SetStartWithDesktop(bool start, const std::string& programPath,
 
 // The absolute path of the running program; empty when the system does not tell.
 std::string RunningProgramPath();
+
+// Makes the program start with the desktop (or not) as chosen, the running program started in
+// the folder of its settings file at iniPath so that it reads the same file. Returns what the
+// user is to be told when that fails ("Tidewell cannot write ..."), else "".
+std::string ChooseStartWithDesktop(bool start, const std::string& iniPath);

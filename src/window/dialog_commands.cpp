@@ -1,9 +1,7 @@
 #include "window/dialog_commands.h"
 
 #include <QDialog>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "dialogs/clock_options_dialog.h"
 #include "dialogs/general_options_dialog.h"
@@ -90,31 +88,6 @@ void ApplyLocation(Application& app) {
     ClockTick(app);
 }
 
-// The folder the program is started in at log-in: the folder of its settings file, so that
-// it reads the same file.
-std::string SettingsFolder(const std::string& iniPath) {
-    const std::filesystem::path folder = std::filesystem::path(iniPath).parent_path();
-    if (!folder.empty()) {
-        return folder.string();
-    }
-    std::error_code error;
-    return std::filesystem::current_path(error).string();
-}
-
-void ApplyStartWithDesktop(bool start, const Application& app) {
-    if (start == StartsWithDesktop()) {
-        return;
-    }
-    const std::string program = RunningProgramPath();
-    if ((start && program.empty()) ||
-        !SetStartWithDesktop(start, program, SettingsFolder(app.Window.IniPath))) {
-        const std::string text =
-            std::string(start ? "Tidewell cannot write " : "Tidewell cannot remove ") +
-            AutostartEntryPath();
-        MessageBox(app.Window.MainWindow, text.c_str(), "Tidewell", MB_OK | MB_ICONEXCLAMATION);
-    }
-}
-
 } // namespace
 
 bool OpenGeneralOptions(Application& app) {
@@ -153,7 +126,11 @@ void OpenNotificationOptions(Application& app) {
         MessageBeep(0);
         MessageBox(app.Window.MainWindow, kSaveWarning, "Tidewell", MB_OK | MB_ICONINFORMATION);
     }
-    ApplyStartWithDesktop(dialog.startWithDesktop(), app);
+    const std::string failure =
+        ChooseStartWithDesktop(dialog.startWithDesktop(), app.Window.IniPath);
+    if (!failure.empty()) {
+        MessageBox(app.Window.MainWindow, failure.c_str(), "Tidewell", MB_OK | MB_ICONEXCLAMATION);
+    }
     // The Moon's picture may have turned: the whole icon or page is drawn again.
     ForgetDrawnPage(app.Window);
     app.Window.RepaintPending = true;
