@@ -7,6 +7,7 @@
 #include <span>
 
 #include "astro/angles.h"
+#include "astro/delta_t.h"
 #include "astro/moon_position.h"
 #include "astro/sun_position.h"
 
@@ -131,7 +132,8 @@ PhaseKind PhaseKindOf(double quarter) {
 }
 
 JulianDay PrincipalPhaseAt(double quarter) {
-    return PhaseInstant(quarter / 4, PhaseKindOf(quarter)) - DeltaTDays;
+    const JulianDay dynamicalInstant = PhaseInstant(quarter / 4, PhaseKindOf(quarter));
+    return dynamicalInstant - DeltaTDaysAt(dynamicalInstant);
 }
 
 double LastNewMoonQuarter(JulianDay jd) {
