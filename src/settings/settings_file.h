@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "settings/observer_location.h"
+#include "settings/options.h"
 #include "settings/settings.h"
 
 // The program's own version, written as VersionMajor and VersionMinor.
