@@ -7,25 +7,18 @@
 #include "cli/report_days.h"
 #include "cli/windows1252_utf8.h"
 #include "reports/moon_report.h"
+#include "reports/sky_event_names.h"
 #include "reports/time_format.h"
 #include "timekeeping/local_clock.h"
 #include "timekeeping/zone_and_summer_time.h"
 
 namespace {
 
-constexpr const char* PhaseNames[] = {"New Moon", "First Quarter", "Full Moon", "Last Quarter"};
 constexpr const char* WeekdayAbbrevs[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 constexpr double HoursPerDay = 24;
 constexpr double Percent = 100;
 constexpr size_t TimeTextCapacity = 16;
-
-const char* TwilightKind(const Settings& settings) {
-    if (settings.LLTwiCiv != 0) {
-        return "civil";
-    }
-    return settings.LLTwiNau != 0 ? "nautical" : "astronomical";
-}
 
 // A clock time of the day (a day fraction) as the page shows it, 7 characters wide: " 6:15am"
 // or "06:15  "; "--:--  " and "++:++  " for the no-event codes.
@@ -51,7 +44,7 @@ std::string PhaseOfTheDate(const SkySession& day) {
     std::string time = ColumnTime(day.UserSettings, shown.Hours / HoursPerDay);
     time.erase(0, time.find_first_not_of(' '));
     time.erase(time.find_last_not_of(' ') + 1);
-    return std::string(PhaseNames[e.NextPhaseKind]) + " " + time;
+    return std::string(PrincipalPhaseName(static_cast<PhaseKind>(e.NextPhaseKind))) + " " + time;
 }
 
 // The place by name and position, or by position alone when that is its name.
@@ -61,7 +54,8 @@ void WriteHeader(const SkySession& session, std::FILE* out) {
     const std::string place =
         position == s.LLCity ? position : std::string(s.LLCity) + " (" + position + ")";
     std::fprintf(out, "Sun and Moon for %s\n", Windows1252ToUtf8(place).c_str());
-    std::fprintf(out, "Time zone: %s; twilight: %s\n\n", session.Clock.ZoneText, TwilightKind(s));
+    std::fprintf(out, "Time zone: %s; twilight: %s\n\n", session.Clock.ZoneText,
+                 TwilightKindName(s));
     std::fprintf(out, "%-14s  %-7s  %-7s  %-7s  %-7s  %-8s  %-8s  %4s  %s\n", "Date", "Dawn",
                  "Sunrise", "Sunset", "Dusk", "Moonrise", "Moonset", "Lit", "Phase");
 }
