@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "astro/delta_t.h"
+#include "astro/dynamical_time.h"
 #include "astro/horizon.h"
 #include "astro/moon_position.h"
 #include "astro/sidereal_time.h"

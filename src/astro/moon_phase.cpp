@@ -7,7 +7,7 @@
 #include <span>
 
 #include "astro/angles.h"
-#include "astro/delta_t.h"
+#include "astro/dynamical_time.h"
 #include "astro/moon_position.h"
 #include "astro/sun_position.h"
 
@@ -132,8 +132,7 @@ PhaseKind PhaseKindOf(double quarter) {
 }
 
 JulianDay PrincipalPhaseAt(double quarter) {
-    const JulianDay dynamicalInstant = PhaseInstant(quarter / 4, PhaseKindOf(quarter));
-    return dynamicalInstant - DeltaTDaysAt(dynamicalInstant);
+    return UniversalFromDynamical(PhaseInstant(quarter / 4, PhaseKindOf(quarter)));
 }
 
 double LastNewMoonQuarter(JulianDay jd) {

@@ -5,7 +5,7 @@
 // PyEphem.
 #include <gtest/gtest.h>
 
-#include "astro/delta_t.h"
+#include "astro/dynamical_time.h"
 #include "astro/moon_phase.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "astro/delta_t.h"
+#include "astro/dynamical_time.h"
 #include "astro/horizon.h"
 #include "astro/julian_day.h"
 #include "astro/moon_phase.h"
