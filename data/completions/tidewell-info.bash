@@ -10,12 +10,13 @@ _tidewell_info()
     _init_completion -s || return
 
     local flags="--csv --help -h --version"
-    local file_options="--ini --icon --phases --page"
-    local value_options="--at --days --lat --lon --tz --size --scale --dpr"
+    local file_options="--ini --icon --phases --page --ics"
+    local value_options="--at --days --lat --lon --tz --size --scale --dpr --ics-events"
 
     if [[ " $file_options " == *" $prev "* ]]; then
         case $prev in
             --ini) _filedir ;;
+            --ics) _filedir ics ;;
             *) _filedir png ;;
         esac
         return
@@ -26,6 +27,12 @@ _tidewell_info()
                 local zones=${TZDIR:-/usr/share/zoneinfo}/tzdata.zi
                 [[ -r $zones ]] &&
                     COMPREPLY=($(compgen -W "$(awk '$1 == "Z" || $1 == "L" { print ($1 == "Z") ? $2 : $3 }' "$zones")" -- "$cur"))
+                ;;
+            --ics-events)
+                # A comma-separated list: complete the word after the last comma.
+                local chosen=${cur%"${cur##*,}"}
+                COMPREPLY=($(compgen -P "$chosen" -W "phases seasons eclipses apsides sun moon twilight" -- "${cur##*,}"))
+                compopt -o nospace
                 ;;
         esac
         return
