@@ -37,7 +37,8 @@ inline std::string Output(const std::string& command) {
     return CommandOutput(command + " 2>/dev/null");
 }
 
-inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout = 10s) {
+// Generous: an applet built with the sanitizers starts slowly on a busy machine.
+inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout = 30s) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < deadline) {
         if (done()) {
@@ -86,6 +87,8 @@ inline void Stop(pid_t pid) {
 
 struct MappedWindow {
     std::string Id;
+    int X = 0;
+    int Y = 0;
     int Width = 0;
     int Height = 0;
 };
@@ -147,7 +150,11 @@ class DesktopTest : public ::testing::Test {
             std::istringstream shape(Output("xdotool getwindowgeometry --shell " + id));
             std::string line;
             while (std::getline(shape, line)) {
-                if (line.starts_with("WIDTH=")) {
+                if (line.starts_with("X=")) {
+                    window.X = std::stoi(line.substr(2));
+                } else if (line.starts_with("Y=")) {
+                    window.Y = std::stoi(line.substr(2));
+                } else if (line.starts_with("WIDTH=")) {
                     window.Width = std::stoi(line.substr(6));
                 } else if (line.starts_with("HEIGHT=")) {
                     window.Height = std::stoi(line.substr(7));
