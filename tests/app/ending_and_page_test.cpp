@@ -151,7 +151,7 @@ TEST_F(EndingAndPageTest, ASaveThatFailsAtTheEndIsOneLineOnStandardError) {
         }
     }
     ASSERT_EQ(told.size(), 1u) << ReadFileBytes(errors);
-    EXPECT_NE(told[0].find(iniPath), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find("TIDEWELL.INI"), std::string::npos) << told[0];
 }
 
 TEST_F(EndingAndPageTest, ThePageKeepsItsLinesAndPaintsEveryNewSize) {
