@@ -4,6 +4,7 @@
 #include <string>
 
 #include "option_dialog_fixture.h"
+#include "settings/option_lists.h"
 #include "window/menu_commands.h"
 
 namespace {
@@ -19,7 +20,10 @@ class ReadOnlySettingsTest : public OptionDialogTest,
                              public testing::WithParamInterface<ReadOnlyCase> {};
 
 TEST_P(ReadOnlySettingsTest, WarnsOnceAndKeepsTheNewSettings) {
-    StartWith([](Settings&) {});
+    StartWith([](Settings& settings) {
+        settings.TimeZoneSelection = 5; // EST with US summer time
+        settings.YourDST = DstUS;
+    });
     MakeSettingsFileReadOnly();
     const std::string before = ReadFileBytes(IniPath());
 

@@ -10,6 +10,7 @@
 
 #include "option_dialog_fixture.h"
 #include "settings/default_settings_file.h"
+#include "settings/option_lists.h"
 #include "timekeeping/scoped_zone.h"
 #include "window/menu_commands.h"
 
@@ -140,9 +141,12 @@ TEST_F(StartupSettingsTest, AFirstRunStartsAtTheCityOfTheComputersZone) {
 
 TEST_F(StartupSettingsTest, AnExistingFileKeepsItsPlaceInAnyZone) {
     ScopedZone zone("Europe/Berlin");
-    StartWith([](Settings&) {});
+    StartWith([](Settings& settings) {
+        settings.TimeZoneSelection = 5; // EST
+        settings.YourDST = DstUS;
+    });
     EXPECT_STREQ(app.UserSettings.LLCity, "Ithaca, NY");
-    EXPECT_EQ(app.UserSettings.YourDST, 2);
+    EXPECT_EQ(app.UserSettings.YourDST, DstUS);
     EXPECT_EQ(IniValue("LLCity"), "Ithaca, NY");
 }
 

@@ -109,6 +109,10 @@ ModalLoopScope::ModalLoopScope() {
     WakeMessageLoop();
 }
 
+bool ModalLoopRunning() {
+    return Queue().ModalDepth > 0;
+}
+
 ModalLoopScope::~ModalLoopScope() {
     --Queue().ModalDepth;
 }
