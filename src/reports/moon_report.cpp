@@ -3,10 +3,15 @@
 // principal phases around it and their texts.
 #include "reports/moon_report.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
 #include "astro/horizon.h"
 #include "astro/moon_phase.h"
 #include "reports/degree_sign.h"
 #include "reports/moon_age.h"
+#include "reports/sky_event_names.h"
 #include "reports/sky_vocabulary.h"
 #include "reports/text_builder.h"
 #include "reports/time_format.h"
@@ -230,11 +235,46 @@ void ComputePhaseList(const Settings& settings, const ClockState& clock, DailyEp
     texts.PhaseListWrittenFrom = source;
 }
 
+void FormatSkyCalendar(const Settings& settings, const ClockState& clock,
+                       const ObserverLocation& location, DailyEphemeris& ephemeris,
+                       SkyTexts& texts) {
+    FindNextEclipse(location, ephemeris);
+    const MidnightOffsets midnight = MidnightOffsetsOf(settings, clock, ephemeris);
+    const Eclipse& eclipse = ephemeris.NextEclipse;
+    TextBuilder out = StartText(texts.NextEclipseText, sizeof texts.NextEclipseText);
+    AppendText(out, EclipseName(eclipse));
+    AppendText(out, " ");
+    FormatPhaseMoment(settings, UtOffsetHoursAtPhase(settings, midnight, eclipse.Greatest),
+                      eclipse.Greatest, texts.NextEclipseText + out.Length,
+                      sizeof texts.NextEclipseText - out.Length);
+    out.Length += std::strlen(texts.NextEclipseText + out.Length);
+    if (eclipse.Body == EclipseBody::Lunar) {
+        AppendText(out, ephemeris.NextEclipseMoonUp ? ", Moon up" : ", Moon down");
+    }
+
+    // Local dates from today's to the phase's.
+    const JulianDay phase = ephemeris.NextPhaseJulianDay;
+    const double localPhase =
+        phase - UtOffsetHoursAtPhase(settings, midnight, phase) / HoursPerDay + PhaseRoundingDays;
+    const long days = std::lround(std::floor(localPhase - 0.5) + 0.5 - ephemeris.DateJulianDay);
+    char countdown[PhaseCountdownTextCapacity];
+    const char* name = PrincipalPhaseName(static_cast<PhaseKind>(ephemeris.NextPhaseKind));
+    if (days <= 0) {
+        std::snprintf(countdown, sizeof countdown, "%s today", name);
+    } else if (days == 1) {
+        std::snprintf(countdown, sizeof countdown, "%s tomorrow", name);
+    } else {
+        std::snprintf(countdown, sizeof countdown, "%s in %ld days", name, days);
+    }
+    CopyText(texts.PhaseCountdownText, sizeof texts.PhaseCountdownText, countdown);
+}
+
 void ComputeMoonDay(const Settings& settings, const ClockState& clock,
                     const ObserverLocation& location, DailyEphemeris& ephemeris, SkyTexts& texts) {
     ComputeMoonEvents(settings, clock, location, ephemeris);
     FormatMoonEventLines(settings, ephemeris, texts);
     FormatNextPhase(settings, clock, ephemeris, texts);
     ComputePhaseList(settings, clock, ephemeris, texts);
+    FormatSkyCalendar(settings, clock, location, ephemeris, texts);
     ClassifyMoonAge(ephemeris, texts);
 }
