@@ -36,7 +36,7 @@ TEST(FormatSkyCalendar, NamesTheNextEclipseInLocalTime) {
 
     sky.Location.Longitude = -151.2167; // Sydney, the same instant
     sky.Location.Latitude = -33.8667;
-    FormatSkyCalendar(sky.UserSettings, sky.Clock, sky.Location, sky.Ephemeris, sky.Texts);
+    FormatSkyCalendar(sky.UserSettings, sky.Location, sky.Ephemeris, sky.Texts);
     EXPECT_EQ(std::string(sky.Texts.NextEclipseText).substr(lunar.size() - 9), ", Moon down");
 
     const std::string solar = MoonDayOn(2024, 4, 1).Texts.NextEclipseText;
