@@ -10,23 +10,21 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CONTACT
     "The Tidewell maintainers <maintainers@users.noreply.c-seed-134b1ad3.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Moon phase desktop applet with Sun and Moon times")
-# Debian's long description: each line after the first begins with a blank, an empty line is
-# a lone full stop.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Tidewell puts the Moon on your desktop: its icon is a live drawing of the
- Moon's current phase, as seen from your hemisphere, on a colour, a hatch or a
- sky that follows the Sun through twilight, with an optional analogue clock
- and a title of your own with live codes.
- .
- Opened, it shows a page of Sun and Moon information for your place:
- twilight, rise, transit and set with directions and heights, the length of
- the day, where the Sun and the Moon stand now, and the Moon's fraction, age,
- phase and coming principal phases. It can announce the phases, moonrise,
- sunset and dusk through the desktop's notifications.
- .
- The command tidewell-info prints the same information, almanacs of many days,
- CSV tables and pictures of the icon and the page.")
+# The long description, in paragraphs; CPack indents it under the summary as Debian wants.
+set(CPACK_PACKAGE_DESCRIPTION
+    "Tidewell puts the Moon on your desktop: its icon is a live drawing of the
+Moon's current phase, as seen from your hemisphere, on a colour, a hatch or a
+sky that follows the Sun through twilight, with an optional analogue clock
+and a title of your own with live codes.
+
+Opened, it shows a page of Sun and Moon information for your place:
+twilight, rise, transit and set with directions and heights, the length of
+the day, where the Sun and the Moon stand now, and the Moon's fraction, age,
+phase and coming principal phases. It can announce the phases, moonrise,
+sunset and dusk through the desktop's notifications.
+
+The command tidewell-info prints the same information, almanacs of many days,
+CSV tables and pictures of the icon and the page.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "astro/angles.h"
 #include "platform/gdi.h"
 #include "window/icon_geometry.h"
 
@@ -11,7 +12,6 @@ namespace {
 constexpr double FirstQuarter = 90;
 constexpr double FullMoon = 180;
 constexpr double LastQuarter = 270;
-constexpr double QuarterSpan = 90;
 
 // Half-width in pixels of the inner ellipse at factor 1. The small disc's is one pixel more
 // than its radius, so that at full width the ellipse passes one pixel outside it each side.
@@ -74,11 +74,13 @@ void DrawMoonPicture(HDC context, const Settings& settings, double orbitPosition
 
     // The dark half is the left one while waxing, the right one while waning; the inner
     // ellipse, narrowest at the quarters, is dark for a crescent and lit for a gibbous Moon.
-    // A crescent's two dark pieces share one colour, so their order does not matter.
+    // A crescent's two dark pieces share one colour, so their order does not matter. The
+    // terminator is a half-circle seen edge-on at the angle p of the orbit position, so it
+    // projects onto an ellipse of half-width |cos p| of the disc's: the lit width across the
+    // middle is then (1 - cos p) / 2 of the disc, the illuminated fraction.
     const bool waxing = orbitPosition <= FullMoon;
     const bool crescent = orbitPosition <= FirstQuarter || orbitPosition > LastQuarter;
-    const double factor =
-        std::fabs(orbitPosition - (waxing ? FirstQuarter : LastQuarter)) / QuarterSpan;
+    const double factor = std::fabs(CosDeg(orbitPosition));
     Select(context, objects.DarkBrush, objects.DarkPen);
     FillChord(context, turn, box, waxing ? LeftHalf : RightHalf);
     if (!crescent) {

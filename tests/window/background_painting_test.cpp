@@ -7,7 +7,7 @@
 namespace {
 
 constexpr uint32_t RedPixel = Pixel(255, 0, 0);
-constexpr uint32_t PurplePixel = Pixel(0, 0, 128);
+constexpr uint32_t NavyPixel = Pixel(0, 0, 128);
 
 class BackgroundPaintingTest : public PaintingTest {
   protected:
@@ -31,10 +31,10 @@ TEST_F(BackgroundPaintingTest, ColourFillsTheIconWithItsOwnOutlineUnlessATextCol
     EXPECT_EQ(icon.At(18, 18), WhitePixel); // the Moon lies over it
 
     ResetPlatformForTest();
-    UserSettings.TextSelection = 12; // Purple
+    UserSettings.TextSelection = 12; // Navy
     icon = PaintIcon();
-    EXPECT_EQ(icon.At(0, 0), PurplePixel);
-    EXPECT_EQ(icon.At(35, 35), PurplePixel);
+    EXPECT_EQ(icon.At(0, 0), NavyPixel);
+    EXPECT_EQ(icon.At(35, 35), NavyPixel);
     EXPECT_EQ(icon.At(1, 1), RedPixel);
 }
 
