@@ -38,6 +38,19 @@ constexpr EventRow kEventRows[] = {
      &DesktopOptions::TwilightEndLead},
 };
 
+// An event announced at its moment: its check box and flag.
+struct MomentRow {
+    const char* Check;
+    const char* Caption;
+    int16_t DesktopOptions::*Flag;
+};
+
+constexpr MomentRow kSkyEventRows[] = {
+    {"eclipses", "Eclipses (lunar ones when the Moon is up)", &DesktopOptions::NotifyEclipses},
+    {"supermoons", "Supermoons (Full Moons nearer than 360,000 km)",
+     &DesktopOptions::NotifySupermoons},
+};
+
 // The edit's text as minutes: a whole number from 0 to MaxLeadMinutes, blanks around it
 // allowed.
 bool ReadMinutes(const QLineEdit& edit, int16_t& minutes) {
@@ -69,6 +82,10 @@ NotificationsDialog::NotificationsDialog(const DesktopOptions& current, bool sta
         leads[row] = MakeEdit(kEventRows[row].Lead, 3, 3);
         leads[row]->setAccessibleName(QString::fromUtf8(kEventRows[row].Name));
     }
+    QCheckBox* skyEvents[std::size(kSkyEventRows)];
+    for (std::size_t row = 0; row < std::size(kSkyEventRows); ++row) {
+        skyEvents[row] = MakeCheck(kSkyEventRows[row].Check, kSkyEventRows[row].Caption);
+    }
     QCheckBox* startWithDesktop = MakeCheck("startWithDesktop", "Start with the desktop");
     QDialogButtonBox* buttons = MakeConfirmButtons(*this);
 
@@ -88,6 +105,9 @@ NotificationsDialog::NotificationsDialog(const DesktopOptions& current, bool sta
         announceGrid->addWidget(MakeLabel("minutes before", leads[row]), row + 1, 2);
     }
     announceGrid->addWidget(MakeLabel("(0 to 120)"), std::size(kEventRows) + 1, 2);
+    for (int row = 0; row < static_cast<int>(std::size(kSkyEventRows)); ++row) {
+        announceGrid->addWidget(skyEvents[row], std::size(kEventRows) + 2 + row, 0, 1, 3);
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view);
@@ -97,7 +117,7 @@ NotificationsDialog::NotificationsDialog(const DesktopOptions& current, bool sta
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     SetTabOrder({automatic, northern, southern, phases, checks[0], leads[0], checks[1], leads[1],
-                 checks[2], leads[2], startWithDesktop},
+                 checks[2], leads[2], skyEvents[0], skyEvents[1], startWithDesktop},
                 *buttons);
 
     for (int view = 0; view < static_cast<int>(std::size(kViewRadios)); ++view) {
@@ -109,6 +129,9 @@ NotificationsDialog::NotificationsDialog(const DesktopOptions& current, bool sta
         checks[row]->setChecked(edited_.*kEventRows[row].Flag != 0);
         leads[row]->setText(QString::number(edited_.*kEventRows[row].Minutes));
         connect(checks[row], &QCheckBox::toggled, this, &NotificationsDialog::FollowChecks);
+    }
+    for (std::size_t row = 0; row < std::size(kSkyEventRows); ++row) {
+        skyEvents[row]->setChecked(edited_.*kSkyEventRows[row].Flag != 0);
     }
     startWithDesktop->setChecked(startWithDesktop_);
     FollowChecks();
@@ -142,6 +165,10 @@ void NotificationsDialog::accept() {
         }
     }
     options.NotifyPhases = findChild<QCheckBox*>(QStringLiteral("phases"))->isChecked() ? 1 : 0;
+    for (const MomentRow& row : kSkyEventRows) {
+        options.*row.Flag =
+            findChild<QCheckBox*>(QString::fromUtf8(row.Check))->isChecked() ? 1 : 0;
+    }
     edited_ = options;
     startWithDesktop_ = findChild<QCheckBox*>(QStringLiteral("startWithDesktop"))->isChecked();
     QDialog::accept();

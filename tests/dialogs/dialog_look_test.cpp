@@ -123,7 +123,8 @@ const DialogCase kDialogs[] = {
      "Notifications and View",
      // The minutes of events not announced are skipped.
      {"automaticView", "northernView", "southernView", "phases", "moonrise", "sunset",
-      "twilightEnd", "startWithDesktop", "ok", "cancel", "automaticView"}},
+      "twilightEnd", "eclipses", "supermoons", "startWithDesktop", "ok", "cancel",
+      "automaticView"}},
     {"welcome",
      [] {
          return std::make_unique<GreetingDialog>(

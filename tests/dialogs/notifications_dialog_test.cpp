@@ -52,9 +52,10 @@ TEST_F(NotificationsDialogTest, OkSavesAndTurnsTheMoon) {
         Click(dialog, "phases");
         Click(dialog, "moonrise");
         Type(dialog, "moonriseLead", " 30 ");
+        Click(dialog, "supermoons");
         Click(dialog, "ok");
     });
-    const DesktopOptions expected{MoonSeenFromSouth, 0, 1, 30, 0, 15, 0, 15};
+    const DesktopOptions expected{MoonSeenFromSouth, 0, 1, 30, 0, 15, 0, 15, 1, 0};
     EXPECT_EQ(app.Desktop, expected);
     DesktopOptions saved{};
     LoadDesktopOptions(saved, IniPath().c_str());
