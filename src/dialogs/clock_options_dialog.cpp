@@ -7,7 +7,6 @@
 #include "resources/clock_template.h"
 #include "settings/hand_sizes.h"
 #include "settings/option_lists.h"
-#include "window/drawing_objects.h"
 #include "window/heartbeat.h"
 
 namespace {
@@ -129,11 +128,9 @@ void ClockOptionClicked(HWND dialog, WPARAM command, Settings& settings) {
     }
 }
 
-// The new settings take effect: the pens and brushes are made from the new colours, and one
-// tick computes the hands from the new sizes and repaints.
+// The new settings take effect: one tick computes the hands from the new sizes and repaints
+// with the new colours.
 void ApplyClockOptions(Application& app) {
-    DeleteDrawingObjects(nullptr, app.Drawing);
-    CreateDrawingObjects(app.UserSettings, app.Drawing);
     ClockTick(app);
 }
 

@@ -15,7 +15,6 @@
 #include "settings/option_lists.h"
 #include "timekeeping/zone_and_summer_time.h"
 #include "timekeeping/zone_names.h"
-#include "window/drawing_objects.h"
 #include "window/heartbeat.h"
 
 namespace {
@@ -103,8 +102,8 @@ void ReadGeneralOptions(HWND dialog, Settings& settings) {
 }
 
 // The new settings take effect: the tick interval, the zone and summer time, the day's Sun
-// and Moon, the icon title, the window's place among the topmost windows, the pens and
-// brushes, and one tick that repaints what changed.
+// and Moon, the icon title, the window's place among the topmost windows, and one tick that
+// repaints what changed in the new colours.
 void ApplyGeneralOptions(Application& app) {
     Settings& settings = app.UserSettings;
     WindowState& window = app.Window;
@@ -122,8 +121,6 @@ void ApplyGeneralOptions(Application& app) {
     const HWND stacking = settings.AlwaysOnTop != 0 ? HWND_TOPMOST : HWND_NOTOPMOST;
     SetWindowPos(window.MainWindow, stacking, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 
-    DeleteDrawingObjects(nullptr, app.Drawing);
-    CreateDrawingObjects(settings, app.Drawing);
     ClockTick(app);
 }
 

@@ -15,7 +15,6 @@
 #include "platform/dialog.h"
 #include "platform/dialog_testing.h"
 #include "platform/platform_testing.h"
-#include "window/drawing_objects.h"
 #include "window/shell_fixture.h"
 
 // Saves a picture of the open dialog, as the user sees it, for the documentation when the
@@ -73,9 +72,6 @@ class OptionDialogTest : public ShellTest {
     }
 
     void TearDown() override {
-        // The applet is not shut down here: its pens and brushes go as its shutdown would
-        // release them.
-        DeleteDrawingObjects(nullptr, app.Drawing);
         ResetDialogsForTest();
         ShellTest::TearDown();
     }

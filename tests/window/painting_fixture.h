@@ -1,6 +1,6 @@
-// A fixture for painting tests: the records the painter reads, starting from the default
-// settings, and a real main-window stand-in on the offscreen desktop whose WM_PAINT runs
-// PaintWindow with them. Pictures are read back from the window's client-area image.
+// A fixture for the main window's painting: the records the painter reads, starting from the
+// default settings, and a real main-window stand-in on the offscreen desktop whose WM_PAINT
+// runs PaintWindow with them. Pictures are read back from the window's client-area image.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +13,7 @@
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "timekeeping/clock_state.h"
-#include "window/drawing_objects.h"
-#include "window/moon_icon_painter.h"
+#include "window/paint_window.h"
 #include "window/window_state.h"
 
 // A picture pixel as the test hook gives it: 0xAARRGGBB.
@@ -47,26 +46,14 @@ class PaintingTest : public PlatformTest {
         // No such file: every setting takes its default.
         LoadSettings(UserSettings, Location, "/nonexistent-tidewell-folder/TIDEWELL.INI");
         ChooseBackgroundEffect(1, 0, 0); // tests of the sky effects choose one
-        Drawing.SkyLevel = 255;
         Respond = [this](HWND window, unsigned message, WPARAM wParam, LPARAM lParam) {
             if (message == WM_PAINT) {
                 PaintWindow(window, UserSettings, Location, SouthernView, Clock, Ephemeris, Texts,
-                            Drawing, State);
+                            State);
                 return LRESULT{0};
             }
             return DefWindowProc(window, message, wParam, lParam);
         };
-    }
-
-    void TearDown() override {
-        DeleteDrawingObjects(nullptr, Drawing);
-        PlatformTest::TearDown();
-    }
-
-    // Makes the drawing objects from the settings as they now stand, as the dialogs do.
-    void RebuildDrawingObjects() {
-        DeleteDrawingObjects(nullptr, Drawing);
-        CreateDrawingObjects(UserSettings, Drawing);
     }
 
     // The main window shown minimized (its client area is the 36 x 36 icon) or restored
@@ -84,18 +71,6 @@ class PaintingTest : public PlatformTest {
         InvalidateRect(window, nullptr, true);
         UpdateWindow(window);
         return ReadWindowPicture(window);
-    }
-
-    // A fresh window painted once with fresh drawing objects.
-    WindowPicture PaintIcon() {
-        RebuildDrawingObjects();
-        return Repaint(OpenWindow(true));
-    }
-    WindowPicture PaintPage(int width = 800, int height = 600) {
-        RebuildDrawingObjects();
-        State.PageDrawn = false;
-        State.LayerDrawn = false;
-        return Repaint(OpenWindow(false, width, height));
     }
 
     void ChooseBackgroundEffect(int16_t none, int16_t twilight, int16_t moonInSky) {
@@ -118,7 +93,6 @@ class PaintingTest : public PlatformTest {
     ClockState Clock{};
     DailyEphemeris Ephemeris{};
     SkyTexts Texts{};
-    DrawingObjects Drawing{};
     WindowState State{};
 };
 

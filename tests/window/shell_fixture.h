@@ -19,7 +19,6 @@
 #include "settings/settings_file.h"
 #include "timekeeping/calendar_dates.h"
 #include "window/application.h"
-#include "window/drawing_objects.h"
 #include "window/heartbeat.h"
 #include "window/served_application.h"
 #include "window/shell.h"
@@ -55,8 +54,6 @@ class ShellTest : public PlatformTest {
     }
 
     void TearDown() override {
-        // A test that did not end the program leaves the pens and brushes of its start.
-        DeleteDrawingObjects(nullptr, app.Drawing);
         PlatformTest::TearDown();
         ServeApplication(nullptr);
         UseSystemClock();

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "drawing/page_fonts.h"
 #include "platform/dialog.h"
 #include "platform/dialog_template.h"
 #include "platform/qt/ansi_text.h"
@@ -14,7 +15,6 @@
 #include "platform/qt/dialog_records.h"
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/message_queue.h"
-#include "platform/qt/paint_context.h"
 #include "platform/qt/platform_window.h"
 
 namespace {
@@ -35,7 +35,7 @@ constexpr int kSmallestDialogFontPixels = 8;
 // The system font, made smaller while the dialog would not fit on the screen with its title
 // bar (a small screen, or one scaled to 200 %), so that every control stays within reach.
 QFont FittingDialogFont(const DialogTemplate& dialogTemplate) {
-    QFont font = QtFontFor(GdiFontFace::System);
+    QFont font = PageFont(PageLineFont::System);
     const QRect desk = AvailableScreenArea();
     const QSize room(desk.width(), desk.height() - kTitleBarRoom);
     while (font.pixelSize() > kSmallestDialogFontPixels) {

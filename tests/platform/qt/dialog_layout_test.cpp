@@ -12,7 +12,7 @@
 #include <string>
 
 #include "dialog_test_template.h"
-#include "platform/qt/paint_context.h"
+#include "drawing/page_fonts.h"
 #include "platform/temporary_directory.h"
 #include "resources/app_icon.h"
 
@@ -50,7 +50,7 @@ TEST_F(DialogTest, ControlsLieAtTheirTemplatePlacesInDialogUnitsOfTheSystemFont)
     DialogPlace place;
     Run([&](HWND dialog) { place = ReadDialogPlace(dialog); });
 
-    const QFontMetrics system(QtFontFor(GdiFontFace::System));
+    const QFontMetrics system(PageFont(PageLineFont::System));
     EXPECT_EQ(place.BaseUnitY, system.height());
     const DialogItemPlace& alphabet = place.Items[13];
     ASSERT_EQ(alphabet.Caption, Alphabet);
