@@ -1,44 +1,18 @@
-// A fixture for pictures made from the settings: the records the pictures read, starting
-// from the default settings, and the icon painted from them as the desktop or the page's
-// corner shows it.
+// A fixture for pictures made from the settings: the icon painted from the records as the
+// desktop or the page's corner shows it.
 #pragma once
 
-#include <cstdint>
-
-#include "astro/daily_ephemeris.h"
 #include "drawing/icon_geometry.h"
 #include "drawing/pictures_from_settings.h"
 #include "drawing_fixture.h"
-#include "reports/moon_status.h"
-#include "settings/settings.h"
-#include "settings/settings_file.h"
-#include "timekeeping/clock_state.h"
+#include "icon_records.h"
 
-// Colour-table indexes used by the tests.
-namespace ColorIndex {
-inline constexpr int16_t Transparent = 0;
-inline constexpr int16_t Black = 1;
-inline constexpr int16_t White = 2;
-inline constexpr int16_t Red = 6;
-inline constexpr int16_t Yellow = 8;
-inline constexpr int16_t LimeGreen = 9;
-inline constexpr int16_t Blue = 11;
-inline constexpr int16_t Navy = 12;
-inline constexpr int16_t Cyan = 13;
-inline constexpr int16_t Brown = 16;
-} // namespace ColorIndex
-
-class IconTest : public testing::Test {
+class IconTest : public testing::Test, public IconRecords {
   protected:
-    void SetUp() override {
-        EnsureGuiApplication();
-        // No such file: every setting takes its default.
-        LoadSettings(UserSettings, Location, "/nonexistent-tidewell-folder/TIDEWELL.INI");
-        ChooseBackgroundEffect(1, 0, 0); // tests of the sky effects choose one
-    }
+    void SetUp() override { EnsureGuiApplication(); }
 
     IconPicture Describe(IconPlace place = IconPlace::Desktop) const {
-        return IconPictureFor(UserSettings, Clock, Ephemeris, MoonState, SouthernView, place);
+        return IconPictureFor(UserSettings, Clock, Ephemeris, Texts.MoonState, SouthernView, place);
     }
 
     // The icon as the desktop shows it, at a device pixel ratio.
@@ -48,25 +22,4 @@ class IconTest : public testing::Test {
         picture.Paint([&](QPainter& painter) { ::PaintIcon(painter, icon); });
         return picture;
     }
-
-    void ChooseBackgroundEffect(int16_t none, int16_t twilight, int16_t moonInSky) {
-        UserSettings.LLBENone = none;
-        UserSettings.LLBETwi = twilight;
-        UserSettings.LLBEInSky = moonInSky;
-    }
-
-    // An icon with no background, no clock and the Moon at the orbit position (degrees).
-    void ShowBareMoon(double orbitPosition) {
-        UserSettings.BackgroundSelection = ColorIndex::Transparent;
-        UserSettings.ClkNoClock = 1;
-        UserSettings.ClkTopClock = 0;
-        Ephemeris.OrbitPosition = orbitPosition;
-    }
-
-    Settings UserSettings{};
-    ObserverLocation Location{};
-    bool SouthernView = false;
-    ClockState Clock{};
-    DailyEphemeris Ephemeris{};
-    uint8_t MoonState = MoonHasSet;
 };

@@ -435,11 +435,11 @@ TEST_F(BackgroundTest, MoonInSkyShowsTheSkyOnlyWhileTheMoonIsUp) {
     ChooseBackgroundEffect(0, 0, 1);
     UserSettings.BackgroundSelection = ColorIndex::Red;
     Clock.DayFraction = 0.5;
-    MoonState = MoonIsUp;
+    Texts.MoonState = MoonIsUp;
     EXPECT_EQ(PaintIcon().At(1, 1), Pixel(0, 0, 255));
 
     for (const uint8_t state : {MoonHasSet, MoonNotRisen, MoonNearSun}) {
-        MoonState = state;
+        Texts.MoonState = state;
         const Picture icon = PaintIcon();
         EXPECT_TRUE(IsTransparent(icon.At(0, 0))) << int{state};
         EXPECT_TRUE(IsTransparent(icon.At(1, 1))) << int{state};

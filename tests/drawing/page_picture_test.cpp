@@ -90,12 +90,9 @@ class PageTest : public IconTest {
         SetText(Texts.SunPositionText, "Mid-Sky in the Southeast");
         SetText(Texts.SunTravelText, "Ascending");
         Texts.MoonState = MoonIsUp;
-        MoonState = MoonIsUp;
         SetText(Texts.MoonPositionText, "Low in the Southwest");
         SetText(Texts.MoonTravelText, "Descending");
     }
-
-    SkyTexts Texts{};
 
     // Paints the page with its lines from the records onto picture.
     void PaintOnto(Picture& picture, PageParts parts = {}) const {
@@ -158,8 +155,8 @@ class PageTest : public IconTest {
 
 TEST_F(PageTest, LinesOfASunAndMoonUpDay) {
     PutSunAndMoonUp();
-    ExpectLinesAt(PaintWholePage(), {40, 70, 85, 100, 130, 160, 175, 205, 220, 235, 265, 280,
-                                     310, 325, 340, 370, 385, 400});
+    ExpectLinesAt(PaintWholePage(), {40, 70, 85, 100, 130, 160, 175, 205, 220, 235, 265, 280, 310,
+                                     325, 340, 370, 385, 400});
 }
 
 TEST_F(PageTest, LinesWhileSunAndMoonAreDown) {
