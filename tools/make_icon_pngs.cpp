@@ -1,32 +1,65 @@
-// Writes the application icon as PNG pictures for the desktop: OUTPUT-FOLDER/tidewell-N.png
-// for every size N given after the folder (whole multiples of 32), each pixel of the icon
-// enlarged to a square without smoothing. Run by the build; exits with 1 on a failure.
+// Draws the application icon, an SVG picture, as the PNG pictures the desktop's icon theme
+// holds beside it: OUTPUT-FOLDER/NxN/apps/NAME.png for every size N given, NAME being the SVG
+// file's name without its extension (the hicolor theme's layout, installed as it stands).
+// Run by the build; says what failed and exits with 1 on a failure.
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QString>
+#include <QSvgRenderer>
 
 #include <cstdio>
-#include <cstdlib>
 
-#include "platform/qt/app_icon_image.h"
+namespace {
+
+constexpr int SmallestSize = 8;
+constexpr int LargestSize = 1024;
+
+bool WritePicture(QSvgRenderer& renderer, const QString& folder, const QString& name, int size) {
+    QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(0, 0, size, size));
+    painter.end();
+    const QString sizeFolder = QString("%1/%2x%2/apps").arg(folder).arg(size);
+    if (!QDir().mkpath(sizeFolder)) {
+        std::fprintf(stderr, "make_icon_pngs: cannot make the folder %s\n", qPrintable(sizeFolder));
+        return false;
+    }
+    const QString path = sizeFolder + "/" + name + ".png";
+    if (!picture.save(path, "PNG")) {
+        std::fprintf(stderr, "make_icon_pngs: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s OUTPUT-FOLDER SIZE...\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: make_icon_pngs ICON.svg OUTPUT-FOLDER SIZE...\n");
         return 1;
     }
-    const QImage icon = AppIconImage();
-    for (int i = 2; i < argc; ++i) {
-        const int size = std::atoi(argv[i]);
-        if (size < AppIconSize || size % AppIconSize != 0) {
-            std::fprintf(stderr, "%s: %s is not a whole multiple of %d\n", argv[0], argv[i],
-                         AppIconSize);
+    const QString svgPath = QString::fromLocal8Bit(argv[1]);
+    QSvgRenderer renderer(svgPath);
+    if (!renderer.isValid()) {
+        std::fprintf(stderr, "make_icon_pngs: %s is not a readable SVG picture\n", argv[1]);
+        return 1;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[2]);
+    const QString name = QFileInfo(svgPath).completeBaseName();
+    for (int i = 3; i < argc; ++i) {
+        bool isNumber = false;
+        const int size = QString::fromLocal8Bit(argv[i]).toInt(&isNumber);
+        if (!isNumber || size < SmallestSize || size > LargestSize) {
+            std::fprintf(stderr, "make_icon_pngs: %s is not a size from %d to %d pixels\n", argv[i],
+                         SmallestSize, LargestSize);
             return 1;
         }
-        const QString path =
-            QString("%1/tidewell-%2.png").arg(QString::fromLocal8Bit(argv[1])).arg(size);
-        if (!icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                 .save(path, "PNG")) {
-            std::fprintf(stderr, "%s: cannot write %s\n", argv[0], qPrintable(path));
+        if (!WritePicture(renderer, folder, name, size)) {
             return 1;
         }
     }
