@@ -308,17 +308,18 @@ void PixelCanvas::Chord(const PixelBox& logicalBox, QPoint first, QPoint second,
 }
 
 // The line runs through device pixels, one per step along its longer axis; each step is as
-// wide as a one-pixel line across that axis, so the line ends where its last logical pixel
-// ends.
+// wide as a one-pixel line across that axis. Along that axis the line starts and ends at the
+// side of its logical pixels it comes from, so that it covers its pixels whole, the last one
+// left out, in either direction.
 void PixelCanvas::Line(QPoint from, QPoint to, QColor colour) {
-    const auto device = [this](QPoint logical) {
-        return QPoint(ToDevice(logical.x()), ToDevice(logical.y()));
-    };
-    const QPoint start = device(from);
-    const QPoint end = device(to);
-    const bool alongX = std::abs(end.x() - start.x()) >= std::abs(end.y() - start.y());
+    const QPoint start(ToDevice(from.x()), ToDevice(from.y()));
+    const QPoint end(ToDevice(to.x()), ToDevice(to.y()));
+    const QPoint delta = end - start;
+    const bool alongX = std::abs(delta.x()) >= std::abs(delta.y());
+    const int backwards = (alongX ? delta.x() : delta.y()) < 0 ? lineWidth_ - 1 : 0;
+    const QPoint shift = alongX ? QPoint(backwards, 0) : QPoint(0, backwards);
     const QSize step = alongX ? QSize(1, lineWidth_) : QSize(lineWidth_, 1);
-    ForEachLinePixel(start, end, [this, colour, step](QPoint pixel) {
+    ForEachLinePixel(start + shift, end + shift, [this, colour, step](QPoint pixel) {
         painter_.fillRect(QRect(pixel, step), colour);
     });
 }

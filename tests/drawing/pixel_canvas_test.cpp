@@ -285,12 +285,14 @@ TEST_P(HatchTest, PatternRepeatsFromTheOrigin) {
 INSTANTIATE_TEST_SUITE_P(AllStyles, HatchTest, testing::ValuesIn(HatchCases),
                          [](const auto& info) { return info.param.Name; });
 
-// At a device pixel ratio of 2 the outline and lines are two device pixels wide, and the
-// disc's curve is traced in the finer pixels: it is no mere enlargement of the picture at 1.
+// At a device pixel ratio of 2 the outline and lines are two device pixels wide, a line
+// covers its logical pixels whole in either direction, and the disc's curve is traced in
+// the finer pixels: it is no mere enlargement of the picture at 1.
 TEST(DevicePixelRatioTest, ShapesAreDrawnInTheDevicesOwnPixels) {
     const auto draw = [](PixelCanvas& c) {
         c.Ellipse({0, 0, 36, 36}, OutlinedFill);
         c.Line({0, 38}, {10, 38}, OutlineColour);
+        c.Line({30, 38}, {25, 38}, OutlineColour); // backwards: pixels 30 down to 26
     };
     const Picture fine = Drawn(draw, 2);
     const Picture plain = Drawn(draw, 1);
@@ -300,6 +302,10 @@ TEST(DevicePixelRatioTest, ShapesAreDrawnInTheDevicesOwnPixels) {
     EXPECT_EQ(fine.AtDevice(19, 76), OutlinePixel);
     EXPECT_EQ(fine.AtDevice(19, 77), OutlinePixel);
     EXPECT_EQ(fine.AtDevice(20, 76), Untouched);
+    EXPECT_EQ(fine.AtDevice(61, 77), OutlinePixel);
+    EXPECT_EQ(fine.AtDevice(52, 76), OutlinePixel);
+    EXPECT_EQ(fine.AtDevice(51, 76), Untouched);
+    EXPECT_EQ(fine.AtDevice(62, 76), Untouched);
     int differing = 0;
     for (int y = 0; y < 72; ++y) {
         for (int x = 0; x < 72; ++x) {
