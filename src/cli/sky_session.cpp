@@ -11,7 +11,7 @@
 #include "reports/recompute.h"
 #include "settings/desktop_options.h"
 #include "settings/first_run_defaults.h"
-#include "settings/observer_location.h"
+#include "settings/options.h"
 #include "settings/option_lists.h"
 #include "settings/position_settings.h"
 #include "settings/settings_file.h"
@@ -49,7 +49,7 @@ void LoadSessionSettings(const char* iniPath, const ReportOptions& options, SkyS
                       PositionText(settings).c_str());
         settings.LLAltitudeNum = 0; // a place given by its position alone is taken at sea level
     }
-    DeriveObserverLocation(settings, session.Location);
+    session.Location = ObserverLocationOf(DecodeOptions(settings).Place);
 }
 
 void RunStartupSequence(const char* iniPath, const ReportOptions& options, SkySession& session) {

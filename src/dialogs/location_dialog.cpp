@@ -10,7 +10,7 @@
 #include "resources/sun_moon_template.h"
 #include "settings/location_ranges.h"
 #include "settings/number_text.h"
-#include "settings/observer_location.h"
+#include "settings/options.h"
 #include "settings/option_lists.h"
 #include "window/heartbeat.h"
 
@@ -178,7 +178,7 @@ void ReadLocation(HWND dialog, Settings& settings) {
 // The new place takes effect: the observer's position, the whole day for it, and one tick
 // that brings the Moon's status and the icon title up to date.
 void ApplyLocation(Application& app) {
-    DeriveObserverLocation(app.UserSettings, app.Location);
+    app.Location = ObserverLocationOf(DecodeOptions(app.UserSettings).Place);
     RecomputeDay(app.UserSettings, app.Clock, app.Location, app.Ephemeris, app.Texts);
     ClockTick(app);
 }

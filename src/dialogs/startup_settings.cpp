@@ -8,7 +8,7 @@
 #include "platform/private_profile.h"
 #include "platform/sound.h"
 #include "settings/first_run_defaults.h"
-#include "settings/observer_location.h"
+#include "settings/options.h"
 #include "settings/settings_file.h"
 #include "settings/settings_file_problem.h"
 #include "timekeeping/zone_and_summer_time.h"
@@ -52,7 +52,7 @@ void ReadSettings(Application& app) {
     LoadSettings(app.UserSettings, app.Location, app.Window.IniPath.c_str());
     if (access(app.Window.IniPath.c_str(), F_OK) != 0 &&
         ApplyComputerZoneDefaults(app.UserSettings, app.Clock.Now)) {
-        DeriveObserverLocation(app.UserSettings, app.Location);
+        app.Location = ObserverLocationOf(DecodeOptions(app.UserSettings).Place);
     }
     ApplyZoneAndSummerTime(app.UserSettings, app.Clock);
     ScanIconTitle(app.UserSettings, app.Title);

@@ -16,21 +16,6 @@
 
 namespace {
 
-int16_t DefaultNumber(const SettingKey& key) {
-    return ParseIntegerText(key.Default);
-}
-
-// Copies the name of the selected entry into the key's display name. An index outside the
-// list (only a hand-edited file holds one) is first replaced by the key's default.
-void FillListName(const SettingKey& key, Settings& settings) {
-    int16_t& index = settings.*key.Number;
-    if (!IsListIndex(index, key.List->Count)) {
-        index = DefaultNumber(key);
-    }
-    const std::span<char> name = key.ListName.Of(settings);
-    std::snprintf(name.data(), name.size(), "%s", key.List->NameAt(index));
-}
-
 // A number text as read: its first 9 characters, or the key's default text.
 std::array<char, NumberTextCapacity> ReadNumberText(const SettingKey& key,
                                                     const ProfileSection& file) {
@@ -156,7 +141,7 @@ int LoadSettings(Settings& settings, ObserverLocation& location, const char* ini
     }
     KeepPlaceInRange(settings);
     KeepHandSizesInRange(settings);
-    DeriveObserverLocation(settings, location);
+    location = ObserverLocationOf(DecodeOptions(settings).Place);
     return file.Error;
 }
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "settings/observer_location.h"
+#include "settings/options.h"
 #include "settings/settings.h"
 
 // The program's own version, written as VersionMajor and VersionMinor.

@@ -1,5 +1,8 @@
 #include "settings/settings_keys.h"
 
+#include <cstdio>
+
+#include "settings/number_text.h"
 #include "settings/option_lists.h"
 #include "settings/settings_file.h"
 
@@ -142,3 +145,16 @@ const SettingKey SettingKeys[SettingKeyCount] = {
     Integer("LLBETwi", &Settings::LLBETwi, "1"),
     Integer("LLBEInSky", &Settings::LLBEInSky, "0"),
 };
+
+int16_t DefaultNumber(const SettingKey& key) {
+    return ParseIntegerText(key.Default);
+}
+
+void FillListName(const SettingKey& key, Settings& settings) {
+    int16_t& index = settings.*key.Number;
+    if (!IsListIndex(index, key.List->Count)) {
+        index = DefaultNumber(key);
+    }
+    const std::span<char> name = key.ListName.Of(settings);
+    std::snprintf(name.data(), name.size(), "%s", key.List->NameAt(index));
+}

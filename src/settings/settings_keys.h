@@ -47,3 +47,10 @@ struct SettingKey {
 inline constexpr int SettingKeyCount = 58;
 
 extern const SettingKey SettingKeys[SettingKeyCount];
+
+// The default of a key that holds a number, as a number.
+int16_t DefaultNumber(const SettingKey& key);
+
+// Copies the name of the selected entry into the key's display name. An index outside the
+// list (only a hand-edited file holds one) is first replaced by the key's default.
+void FillListName(const SettingKey& key, Settings& settings);
