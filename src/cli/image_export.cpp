@@ -10,7 +10,7 @@
 #include "drawing/icon_geometry.h"
 #include "drawing/page_picture.h"
 #include "drawing/picture_sheet.h"
-#include "drawing/pictures_from_settings.h"
+#include "drawing/pictures_from_options.h"
 #include "platform/file_replacement.h"
 #include "reports/info_page_lines.h"
 #include "timekeeping/clock_hands.h"
@@ -79,9 +79,10 @@ bool SaveClientArea(const std::string& path, Picture picture, const PictureGrid&
     const Settings& settings = session.UserSettings;
     ClockState clock = session.Clock;
     ComputeHandPoints(settings, clock);
+    const Options options = DecodeOptions(settings);
     const bool southernView = SeesSouthernMoon(session.Desktop, session.Location);
     const IconPlace place = picture == Picture::Page ? IconPlace::PageCorner : IconPlace::Desktop;
-    IconPicture icon = IconPictureFor(settings, clock, session.Ephemeris, session.Texts.MoonState,
+    IconPicture icon = IconPictureFor(options, clock, session.Ephemeris, session.Texts.MoonState,
                                       southernView, place);
     std::string png;
     const bool painted = EncodePaintingsAsPng(
@@ -98,7 +99,7 @@ bool SaveClientArea(const std::string& path, Picture picture, const PictureGrid&
             BuildInfoPageLines(settings, session.Location, clock, session.Ephemeris, session.Texts,
                                lines);
             PaintPage(painter, QRect(0, 0, grid.TileWidth, grid.TileHeight), icon, lines,
-                      PageLookFor(settings));
+                      PageLookFor(options));
         },
         png);
     // The file appears whole or not at all: written beside it and renamed over it.

@@ -49,25 +49,25 @@ void DrawHand(PixelCanvas& canvas, const HandOutline& hand, QColor colour, bool 
 
 } // namespace
 
-void DrawClockFace(QPainter& painter, const ClockLook& look) {
-    if (look.Face) {
-        PixelCanvas(painter).Ellipse(look.FullFace ? FullIconBox : InsetIconBox,
-                                     OneColour(*look.Face));
+void DrawClockFace(QPainter& painter, const ClockPicture& clock) {
+    if (clock.Face) {
+        PixelCanvas(painter).Ellipse(clock.FullFace ? FullIconBox : InsetIconBox,
+                                     OneColour(*clock.Face));
     }
 }
 
-void DrawHandsAndMarks(QPainter& painter, const ClockLook& look) {
+void DrawHandsAndMarks(QPainter& painter, const ClockPicture& clock) {
     PixelCanvas canvas(painter);
-    DrawHand(canvas, look.Hour, look.HourHand, look.FilledHands);
-    DrawHand(canvas, look.Minute, look.MinuteHand, look.FilledHands);
-    if (look.Marks == HourMarks::All) {
+    DrawHand(canvas, clock.Hour, clock.HourHand, clock.FilledHands);
+    DrawHand(canvas, clock.Minute, clock.MinuteHand, clock.FilledHands);
+    if (clock.Marks == HourMarks::EveryHour) {
         for (const QPoint& mark : HourMarkPoints) {
-            canvas.Line(mark, mark + QPoint(1, 0), look.OtherMark); // one pixel
+            canvas.Line(mark, mark + QPoint(1, 0), clock.OtherMark); // one pixel
         }
     }
-    if (look.Marks != HourMarks::None) {
+    if (clock.Marks != HourMarks::None) {
         for (const Tick& tick : QuarterTicks) {
-            canvas.Line(tick.From, tick.To, look.QuarterMark);
+            canvas.Line(tick.From, tick.To, clock.QuarterMark);
         }
     }
 }

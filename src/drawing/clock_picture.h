@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QPoint>
 
+#include "settings/options.h"
+
 class QPainter;
 
 // A hand's outline points, icon pixels.
@@ -14,13 +16,10 @@ struct HandOutline {
     QPoint Tip, Left, Right, Tail;
 };
 
-enum class HourMarks {
-    None,
-    Quarters, // two-pixel ticks pointing inwards at 12, 3, 6 and 9
-    All       // a dot at every hour, and the ticks over the dots of 12, 3, 6 and 9
-};
-
-struct ClockLook {
+// What the clock shows. Its marks (HourMarks): none; EveryThirdHour, two-pixel ticks
+// pointing inwards at 12, 3, 6 and 9; EveryHour, a dot at every hour and the ticks over the
+// dots of 12, 3, 6 and 9.
+struct ClockPicture {
     std::optional<QColor> Face; // none: "No Face"
     bool FullFace;              // the face fills the whole box, else the box two pixels in
     HandOutline Hour, Minute;
@@ -31,8 +30,8 @@ struct ClockLook {
 };
 
 // The face: a disc of the face colour; nothing without one.
-void DrawClockFace(QPainter& painter, const ClockLook& look);
+void DrawClockFace(QPainter& painter, const ClockPicture& clock);
 
 // The hour hand, then the minute hand over it, as outlines through their points; then the
 // hour marks.
-void DrawHandsAndMarks(QPainter& painter, const ClockLook& look);
+void DrawHandsAndMarks(QPainter& painter, const ClockPicture& clock);

@@ -11,10 +11,10 @@
 class QPainter;
 
 struct IconPicture {
-    ShapePaint Background;          // over the whole box; nothing drawn without outline or fill
-    std::optional<ClockLook> Clock; // none: no clock
-    std::optional<MoonLook> Moon;   // none: the clock alone
-    double OrbitPosition;           // degrees, 0..360 (0 new Moon, 180 full)
+    ShapePaint Background;             // over the whole box; nothing drawn without outline or fill
+    std::optional<ClockPicture> Clock; // none: no clock
+    std::optional<MoonLook> Moon;      // none: the clock alone
+    double OrbitPosition;              // degrees, 0..360 (0 new Moon, 180 full)
 };
 
 // Paints the icon in the 36 x 36 box at the painter's origin: the background, the face, the

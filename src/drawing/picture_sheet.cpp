@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 
-
 namespace {
 
 int RowCount(const PictureGrid& grid) {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "drawing/pictures_from_settings.h"
+#include "drawing/pictures_from_options.h"
 #include "platform/desktop_notice.h"
 #include "reports/announcements.h"
 
@@ -12,9 +12,9 @@ namespace {
 // Paints the icon with the Moon at the phase's orbit position.
 std::function<void(QPainter&)> PhasePicture(Application& app, double orbitPosition) {
     return [&app, orbitPosition](QPainter& painter) {
-        IconPicture picture =
-            IconPictureFor(app.UserSettings, app.Clock, app.Ephemeris, app.Texts.MoonState,
-                           SeesSouthernMoon(app.Desktop, app.Location), IconPlace::Desktop);
+        IconPicture picture = IconPictureFor(
+            DecodeOptions(app.UserSettings), app.Clock, app.Ephemeris, app.Texts.MoonState,
+            SeesSouthernMoon(app.Desktop, app.Location), IconPlace::Desktop);
         picture.OrbitPosition = orbitPosition;
         PaintIcon(painter, picture);
     };

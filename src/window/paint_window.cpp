@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "drawing/page_picture.h"
-#include "drawing/pictures_from_settings.h"
+#include "drawing/pictures_from_options.h"
 #include "platform/painting.h"
 #include "platform/window.h"
 
@@ -20,8 +20,9 @@ void PaintWindow(HWND window, const Settings& settings, const ObserverLocation& 
     if (minimized) {
         DefWindowProc(window, WM_ICONERASEBKGND, 0, 0); // what lies behind shows through
     }
+    const Options options = DecodeOptions(settings);
     const IconPicture icon =
-        IconPictureFor(settings, clock, ephemeris, texts.MoonState, southernView,
+        IconPictureFor(options, clock, ephemeris, texts.MoonState, southernView,
                        minimized ? IconPlace::Desktop : IconPlace::PageCorner);
     QPainter painter(picture);
     if (minimized) {
@@ -35,7 +36,7 @@ void PaintWindow(HWND window, const Settings& settings, const ObserverLocation& 
         PaintPage(
             painter,
             QRect(client.left, client.top, client.right - client.left, client.bottom - client.top),
-            icon, lines, PageLookFor(settings), parts);
+            icon, lines, PageLookFor(options), parts);
     }
     // Whatever was missing has been drawn (the icon draws everything every time).
     state.PageDrawn = true;

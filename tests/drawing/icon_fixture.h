@@ -3,7 +3,7 @@
 #pragma once
 
 #include "drawing/icon_geometry.h"
-#include "drawing/pictures_from_settings.h"
+#include "drawing/pictures_from_options.h"
 #include "drawing_fixture.h"
 #include "icon_records.h"
 
@@ -12,7 +12,8 @@ class IconTest : public testing::Test, public IconRecords {
     void SetUp() override { EnsureGuiApplication(); }
 
     IconPicture Describe(IconPlace place = IconPlace::Desktop) const {
-        return IconPictureFor(UserSettings, Clock, Ephemeris, Texts.MoonState, SouthernView, place);
+        return IconPictureFor(DecodeOptions(UserSettings), Clock, Ephemeris, Texts.MoonState,
+                              SouthernView, place);
     }
 
     // The icon as the desktop shows it, at a device pixel ratio.

@@ -101,7 +101,7 @@ class PageTest : public IconTest {
         const IconPicture corner = Describe(IconPlace::PageCorner);
         picture.Paint([&](QPainter& painter) {
             PaintPage(painter, QRect(0, 0, picture.Width(), picture.Height()), corner, lines,
-                      PageLookFor(UserSettings), parts);
+                      PageLookFor(DecodeOptions(UserSettings)), parts);
         });
     }
 
