@@ -1,30 +1,13 @@
 // Pictures for drawing tests: a transparent image of logical pixels at a device pixel ratio,
-// a painter on it, and its pixels read back per logical pixel. The fonts need a
-// QGuiApplication; the first picture makes one, on the offscreen platform unless
-// QT_QPA_PLATFORM names another.
+// a painter on it, and its pixels read back per logical pixel. Text needs a running
+// QGuiApplication (the drawing tests make one for the whole run).
 #pragma once
 
 #include <cstdint>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
-
-inline void EnsureGuiApplication() {
-    static int argumentCount = 1;
-    static char programName[] = "tests_drawing";
-    static char* arguments[] = {programName, nullptr};
-    if (QCoreApplication::instance() == nullptr) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        // Kept until the process ends: destroyed among the static objects, it would outlive
-        // parts of Qt it needs.
-        static QGuiApplication* const application = new QGuiApplication(argumentCount, arguments);
-        static_cast<void>(application);
-    }
-}
 
 // A pixel as the pictures give it: 0xAARRGGBB.
 constexpr uint32_t Pixel(uint8_t red, uint8_t green, uint8_t blue) {
@@ -44,7 +27,6 @@ class Picture {
     Picture(int width, int height, double ratio = 1)
         : image_(static_cast<int>(width * ratio), static_cast<int>(height * ratio),
                  QImage::Format_ARGB32_Premultiplied) {
-        EnsureGuiApplication();
         image_.setDevicePixelRatio(ratio);
         image_.fill(Qt::transparent);
     }

@@ -9,8 +9,6 @@
 
 class IconTest : public testing::Test, public IconRecords {
   protected:
-    void SetUp() override { EnsureGuiApplication(); }
-
     IconPicture Describe(IconPlace place = IconPlace::Desktop) const {
         return IconPictureFor(DecodeOptions(UserSettings), Clock, Ephemeris, Texts.MoonState,
                               SouthernView, place);

@@ -253,7 +253,6 @@ TEST_F(PageTest, MeasuresItsLines) {
 // 15-pixel line step; the system font is bold, fits 16 pixels and is as narrow as the old
 // VGA system font (7 pixels a character on average).
 TEST(PageFontsTest, FontsFitTheirLineSteps) {
-    EnsureGuiApplication();
     const QFont fixed = PageFont(PageLineFont::Fixed);
     const QFontMetrics fixedMetrics(fixed);
     EXPECT_LE(fixedMetrics.height(), 15);
