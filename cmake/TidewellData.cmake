@@ -2,7 +2,7 @@
 # (where the platform layer finds them in a build tree): the four sounds, synthesized by
 # tidewell-make-sounds; the application icon's PNG pictures for the desktop's icon theme,
 # drawn from its SVG by tidewell-make-icon-pngs into ${PROJECT_BINARY_DIR}/icons (the hicolor
-# layout); the help document, copied. Then the install rules.
+# layout); the help document, copied. cmake/TidewellInstall.cmake installs them.
 
 set(TIDEWELL_DATA_DIR ${PROJECT_BINARY_DIR}/data)
 set(TIDEWELL_SOUNDS welcome.wav congrats.wav clearsky.wav ok.wav)
@@ -51,11 +51,5 @@ add_custom_target(tidewell_data ALL DEPENDS ${sound_files} ${icon_files} ${help_
 foreach(program tidewell tidewell-info)
     if(TARGET ${program})
         add_dependencies(${program} tidewell_data)
-        install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     endif()
 endforeach()
-
-install(FILES ${sound_files} ${help_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/tidewell)
-install(FILES data/${TIDEWELL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${TIDEWELL_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(DIRECTORY ${TIDEWELL_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)

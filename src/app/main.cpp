@@ -7,13 +7,14 @@
 //
 // On a Wayland desktop the applet runs through XWayland: a Wayland client cannot place its
 // own windows, and the icon must stand where the user put it.
+#include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
-#include "platform/program_entry.h"
-#include "window/shell.h"
+#include "desktop/applet.h"
 
 namespace {
 
@@ -26,31 +27,26 @@ constexpr const char* kUsage =
     "              working directory (when there is one) or of ~/.config/tidewell/\n"
     "  --help      print this help and exit\n";
 
-// The settings file named on the command line; empty for the usual place.
-std::string& RequestedIniPath() {
-    static std::string path;
-    return path;
-}
+struct Arguments {
+    std::string IniPath;              // empty: the usual place
+    std::optional<int> EarlyExitCode; // set: end at once with it
+};
 
-int StartWithRequestedSettings(HINSTANCE instance, HINSTANCE previousInstance,
-                               const char* /*commandLine*/, int /*showCommand*/) {
-    return RunTidewell(instance, previousInstance, RequestedIniPath());
-}
-
-// Reads the options. Returns -1 to go on, else the exit code to end with.
-int ReadArguments(int argc, char** argv) {
+Arguments ReadArguments(int argc, char** argv) {
+    Arguments arguments;
     for (int index = 1; index < argc; ++index) {
         const std::string argument = argv[index];
         if (argument == "--help" || argument == "-h") {
             std::fputs(kUsage, stdout);
-            return 0;
+            arguments.EarlyExitCode = 0;
+            return arguments;
         }
         if (argument == "--ini" && index + 1 < argc && argv[index + 1][0] != '\0') {
-            RequestedIniPath() = argv[++index];
+            arguments.IniPath = argv[++index];
             continue;
         }
         if (argument.starts_with("--ini=") && argument.size() > std::strlen("--ini=")) {
-            RequestedIniPath() = argument.substr(std::strlen("--ini="));
+            arguments.IniPath = argument.substr(std::strlen("--ini="));
             continue;
         }
         if (argument == "--ini" || argument == "--ini=") {
@@ -58,9 +54,10 @@ int ReadArguments(int argc, char** argv) {
         } else {
             std::fprintf(stderr, "tidewell: unknown option '%s' (try --help)\n", argv[index]);
         }
-        return 2;
+        arguments.EarlyExitCode = 2;
+        return arguments;
     }
-    return -1;
+    return arguments;
 }
 
 // Picks the X11 platform on a Wayland session that offers XWayland, unless the user chose a
@@ -78,10 +75,18 @@ void PreferXWayland() {
 } // namespace
 
 int main(int argc, char** argv) {
-    const int early = ReadArguments(argc, argv);
-    if (early >= 0) {
-        return early;
+    const Arguments arguments = ReadArguments(argc, argv);
+    if (arguments.EarlyExitCode) {
+        return *arguments.EarlyExitCode;
     }
     PreferXWayland();
-    return RunPlatformProgram(argc, argv, StartWithRequestedSettings);
+    QApplication application(argc, argv);
+    // The applet ends through its menu's Close or a request to end, never because a window
+    // closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Applet applet(arguments.IniPath);
+    if (!applet.Start()) {
+        return 0;
+    }
+    return QApplication::exec();
 }

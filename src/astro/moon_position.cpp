@@ -4,6 +4,7 @@
 #include "astro/moon_position.h"
 
 #include "astro/angles.h"
+#include "astro/horizon.h"
 #include "astro/sun_position.h"
 
 namespace {
@@ -52,4 +53,12 @@ void MoonPosition(JulianDay jd, double& longitude, double& latitude, double& par
     longitude = arguments.MeanLongitude + SumSineTerms(LongitudeTerms, angles);
     latitude = SumSineTerms(LatitudeTerms, angles) * LatitudeNodeFactor(t, arguments.Node);
     parallax = ParallaxConstant + SumCosineTerms(ParallaxTerms, angles);
+}
+
+void MoonEquatorialPosition(JulianDay jd, double& rightAscension, double& declination,
+                            double& parallax) {
+    double longitude = 0;
+    double latitude = 0;
+    MoonPosition(jd, longitude, latitude, parallax);
+    EclipticToEquatorial(jd, longitude, latitude, rightAscension, declination);
 }

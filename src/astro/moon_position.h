@@ -21,3 +21,8 @@ double LatitudeNodeFactor(double t, double node);
 // latitude (degrees, north positive) and equatorial horizontal parallax (degrees, about 0.9
 // to 1.0) at a UT Julian day (no correction to dynamical time is made).
 void MoonPosition(JulianDay jd, double& longitude, double& latitude, double& parallax);
+
+// The Moon's apparent right ascension in [0, 360) and declination (degrees) and its
+// equatorial horizontal parallax (degrees) at a UT Julian day.
+void MoonEquatorialPosition(JulianDay jd, double& rightAscension, double& declination,
+                            double& parallax);

@@ -8,13 +8,13 @@
 #include "cli/report_days.h"
 #include "cli/windows1252_utf8.h"
 #include "reports/moon_report.h"
+#include "reports/sky_event_names.h"
 #include "reports/time_format.h"
 #include "timekeeping/time_units.h"
 #include "timekeeping/zone_and_summer_time.h"
 
 namespace {
 
-constexpr const char* PhaseNames[] = {"New Moon", "First Quarter", "Full Moon", "Last Quarter"};
 constexpr const char* WeekdayAbbrevs[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 // The Julian day of 1970-01-01 00:00 UT, where calendar times count from.
@@ -22,13 +22,6 @@ constexpr double UnixEpochJulianDay = 2440587.5;
 constexpr double HoursPerDay = 24;
 constexpr double Percent = 100;
 constexpr size_t TimeTextCapacity = 16;
-
-const char* TwilightKind(const Settings& settings) {
-    if (settings.LLTwiCiv != 0) {
-        return "civil";
-    }
-    return settings.LLTwiNau != 0 ? "nautical" : "astronomical";
-}
 
 // A clock time of the day (a day fraction) as the page shows it, 7 characters wide: " 6:15am"
 // or "06:15  "; "--:--  " and "++:++  " for the no-event codes.
@@ -62,7 +55,7 @@ std::string PhaseOfTheDate(const SkySession& day) {
         ColumnTime(day.UserSettings, secondsIntoDate / static_cast<double>(SecondsPerDay));
     time.erase(0, time.find_first_not_of(' '));
     time.erase(time.find_last_not_of(' ') + 1);
-    return std::string(PhaseNames[e.NextPhaseKind]) + " " + time;
+    return std::string(PrincipalPhaseName(static_cast<PhaseKind>(e.NextPhaseKind))) + " " + time;
 }
 
 // The place by name and position, or by position alone when that is its name.
@@ -72,7 +65,8 @@ void WriteHeader(const SkySession& session, std::FILE* out) {
     const std::string place =
         position == s.LLCity ? position : std::string(s.LLCity) + " (" + position + ")";
     std::fprintf(out, "Sun and Moon for %s\n", Windows1252ToUtf8(place).c_str());
-    std::fprintf(out, "Time zone: %s; twilight: %s\n\n", session.Clock.ZoneText, TwilightKind(s));
+    std::fprintf(out, "Time zone: %s; twilight: %s\n\n", session.Clock.ZoneText,
+                 TwilightKindName(s));
     std::fprintf(out, "%-14s  %-7s  %-7s  %-7s  %-7s  %-8s  %-8s  %4s  %s\n", "Date", "Dawn",
                  "Sunrise", "Sunset", "Dusk", "Moonrise", "Moonset", "Lit", "Phase");
 }

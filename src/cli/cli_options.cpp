@@ -123,6 +123,18 @@ constexpr const char* HelpIntroduction =
     "  utc_offset_hours     hours from UT of the local clock at that time of day (+2 for\n"
     "                       CEST, -5 for EST, 5.75 for Nepal)\n"
     "\n"
+    "With --ics FILE it saves an iCalendar file (RFC 5545) of the sky's events of --days N\n"
+    "local dates (366 without it) from the date of the moment, each an instant in UTC, for a\n"
+    "desktop calendar to import: principal phases, equinoxes and solstices, eclipses, the\n"
+    "Moon's perigees and apogees, and with --ics-events also sunrise and sunset (sun),\n"
+    "moonrise and moonset (moon) and twilight. The same event keeps its UID in every export,\n"
+    "so importing a new file updates the calendar instead of doubling it. A Full Moon nearer\n"
+    "than 360,000 km (centre to centre) is marked a supermoon with its distance, a New Moon\n"
+    "as near likewise. Solar eclipses are global, with no local circumstances: the instant of\n"
+    "greatest eclipse anywhere on the Earth, its kind and magnitude, not whether or how much\n"
+    "of it shows at the place. For a lunar eclipse the export says whether the Moon is up at\n"
+    "the place at greatest eclipse.\n"
+    "\n"
     "Options:\n";
 
 constexpr const char* HelpClosing =

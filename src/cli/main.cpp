@@ -8,6 +8,7 @@
 #include "cli/almanac_report.h"
 #include "cli/cli_options.h"
 #include "cli/csv_report.h"
+#include "cli/ics_export.h"
 #include "cli/image_export.h"
 #include "cli/output_errors.h"
 #include "cli/report_days.h"
@@ -45,12 +46,15 @@ int main(int argc, char** argv) {
     OccupyClosedStandardStreams();
     ReportOptions report;
     ImageOptions images;
+    IcsOptions ics;
     std::vector<CliOption> options = ReportCliOptions(report);
-    const std::vector<CliOption> imageOptions = ImageCliOptions(images);
-    options.insert(options.end(), imageOptions.begin(), imageOptions.end());
+    for (const std::vector<CliOption>& group : {ImageCliOptions(images), IcsCliOptions(ics)}) {
+        options.insert(options.end(), group.begin(), group.end());
+    }
     std::string error;
     if (!ParseCommandLine(argc, argv, options, error) ||
-        !CheckImageOptions(images, report, error)) {
+        !CheckIcsOptions(ics, report, WantsImages(images), error) ||
+        (ics.Path.empty() && !CheckImageOptions(images, report, error))) {
         return Fail(error);
     }
     if (report.Help) {
@@ -77,12 +81,17 @@ int main(int argc, char** argv) {
     }
     FixClockAt(moment);
 
-    if ((report.Csv || report.DaysGiven) && !ReportDaysFit(moment, report.Days)) {
-        return Fail("--days " + std::to_string(report.Days) + " would run past 9999-12-31");
+    const bool calendar = !ics.Path.empty();
+    const int days = calendar && !report.DaysGiven ? DefaultCalendarDays : report.Days;
+    if ((report.Csv || report.DaysGiven || calendar) && !ReportDaysFit(moment, days)) {
+        return Fail("--days " + std::to_string(days) + " would run past 9999-12-31");
     }
     SkySession session{};
     bool written = false;
-    if (report.Csv || report.DaysGiven) {
+    if (calendar) {
+        LoadSessionSettings(iniPath.c_str(), report, session);
+        written = ExportCalendar(ics, moment, days, session, stdout, stderr);
+    } else if (report.Csv || report.DaysGiven) {
         LoadSessionSettings(iniPath.c_str(), report, session);
         written = report.Csv ? WriteCsvReport(moment, report.Days, session, stdout)
                              : WriteAlmanac(NoonOfTheDate(moment), report.Days, session, stdout);

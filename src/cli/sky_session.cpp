@@ -26,6 +26,13 @@ std::string PositionText(const Settings& settings) {
     return text;
 }
 
+const char* TwilightKindName(const Settings& settings) {
+    if (settings.LLTwiCiv != 0) {
+        return "civil";
+    }
+    return settings.LLTwiNau != 0 ? "nautical" : "astronomical";
+}
+
 void LoadSessionSettings(const char* iniPath, const ReportOptions& options, SkySession& session) {
     Settings& settings = session.UserSettings;
     LoadSettings(settings, session.Location, iniPath);

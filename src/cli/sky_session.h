@@ -26,6 +26,9 @@ struct SkySession {
 // signs).
 std::string PositionText(const Settings& settings);
 
+// The twilight kind the settings select: "civil", "nautical" or "astronomical".
+const char* TwilightKindName(const Settings& settings);
+
 // Reads the settings and the desktop options from iniPath (which is only read) as the
 // program's start-up would: a missing file gives the defaults of a first run, at the
 // computer's zone and its city where the tz database names one. Then the command line's

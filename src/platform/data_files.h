@@ -1,7 +1,8 @@
 // Where the files the program ships (help document, sounds) are found. A bare file name is
-// looked for in the working directory, then in the installed data folder, then in the
-// build tree's data folder; in each, under the name as given and then in lower case (file
-// names of the program's own era ignore case). A name with a folder is taken as it is.
+// looked for in the working directory, then in the installed data folder (../share/tidewell
+// from the running program's folder), then in the build tree's data folder; in each, under
+// the name as given and then in lower case (file names of the program's own era ignore case).
+// A name with a folder is taken as it is.
 #pragma once
 
 #include <string>

@@ -217,13 +217,10 @@ void DescribeMoonNow(const Settings& settings, const ClockState& clock,
     ephemeris.SiderealDegrees =
         DegreesPerSiderealHour *
         ApparentSiderealHours(ephemeris.DateJulianDay, HoursPerDay * now + clock.UtOffsetHours);
-    double longitude = 0;
-    double latitude = 0;
-    double parallax = 0;
-    MoonPosition(instant, longitude, latitude, parallax);
     double rightAscension = 0;
     double declination = 0;
-    EclipticToEquatorial(instant, longitude, latitude, rightAscension, declination);
+    double parallax = 0;
+    MoonEquatorialPosition(instant, rightAscension, declination, parallax);
     double altitude = 0;
     double azimuth = 0;
     EquatorialToHorizon(rightAscension, declination, ephemeris.SiderealDegrees, location.Longitude,

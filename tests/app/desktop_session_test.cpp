@@ -40,7 +40,8 @@ std::string Output(const std::string& command) {
     return CommandOutput(command + " 2>/dev/null");
 }
 
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout = 10s) {
+// Generous: an applet built with the sanitizers starts slowly on a busy machine.
+bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout = 30s) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < deadline) {
         if (done()) {
@@ -83,6 +84,8 @@ void Stop(pid_t pid) {
 
 struct MappedWindow {
     std::string Id;
+    int X = 0;
+    int Y = 0;
     int Width = 0;
     int Height = 0;
 };
@@ -144,7 +147,11 @@ class DesktopSessionTest : public ::testing::Test {
             std::istringstream shape(Output("xdotool getwindowgeometry --shell " + id));
             std::string line;
             while (std::getline(shape, line)) {
-                if (line.starts_with("WIDTH=")) {
+                if (line.starts_with("X=")) {
+                    window.X = std::stoi(line.substr(2));
+                } else if (line.starts_with("Y=")) {
+                    window.Y = std::stoi(line.substr(2));
+                } else if (line.starts_with("WIDTH=")) {
                     window.Width = std::stoi(line.substr(6));
                 } else if (line.starts_with("HEIGHT=")) {
                     window.Height = std::stoi(line.substr(7));
@@ -267,6 +274,87 @@ TEST_F(DesktopSessionTest, TheTrayIconAppearsWithALateTrayHostAndAClickOpensTheP
         return std::any_of(windows.begin(), windows.end(),
                            [](const MappedWindow& window) { return window.Width >= 300; });
     })) << "the click did not open the page";
+}
+
+TEST_F(DesktopSessionTest, TheIconKeepsItsPlaceThroughThePageAndAfterADrag) {
+    // A title wider than the picture: its box reaches left of the picture.
+    std::ofstream(iniPath) << "[Tidewell]\r\nVersionMajor=1\r\nVersionMinor=0\r\n"
+                              "SaveIconPos=1\r\nIconXPos=400\r\nIconYPos=300\r\n"
+                              "IconTitle=A title much wider than the Moon's own picture\r\n";
+    applet = Spawn({kApplet, "--ini", iniPath});
+    ASSERT_GT(applet, 0);
+    const MappedWindow icon = WaitForOnly(false);
+    EXPECT_LT(icon.X, 400);
+
+    for (int round = 0; round < 2; ++round) {
+        StartAgain();
+        const MappedWindow page = WaitForOnly(true);
+        if (round == 0) {
+            Output("xdotool windowminimize --sync " + page.Id);
+        } else {
+            Output("xdotool windowactivate --sync " + page.Id + " key --clearmodifiers alt+F4");
+        }
+        const MappedWindow back = WaitForOnly(false);
+        EXPECT_EQ(back.X, icon.X) << "round " << round;
+        EXPECT_EQ(back.Y, icon.Y) << "round " << round;
+    }
+
+    // A drag at once after the page went back to the icon stays where it was dropped.
+    StartAgain();
+    Output("xdotool windowminimize --sync " + WaitForOnly(true).Id);
+    WaitForOnly(false);
+    Output("xdotool mousemove 418 318 mousedown 1 mousemove 460 360 mousemove 518 398 mouseup 1");
+    std::this_thread::sleep_for(1500ms);
+    const MappedWindow dropped = WaitForOnly(false);
+    EXPECT_EQ(dropped.X, icon.X + 100);
+    EXPECT_EQ(dropped.Y, icon.Y + 80);
+    ASSERT_EQ(kill(applet, SIGTERM), 0);
+    EXPECT_EQ(WaitForExit(applet), 0);
+    applet = -1;
+    EXPECT_NE(ReadFileBytes(iniPath).find("IconXPos=500"), std::string::npos)
+        << ReadFileBytes(iniPath);
+}
+
+TEST_F(DesktopSessionTest, SigtermEndsTheAppletWhileTheFirstRunsWelcomeIsOpen) {
+    applet = Spawn({kApplet, "--ini", iniPath}); // no file yet: a first run
+    ASSERT_GT(applet, 0);
+    ASSERT_TRUE(WaitFor([&] { return !MappedWindows().empty(); })) << "no welcome shown";
+    const auto asked = std::chrono::steady_clock::now();
+    ASSERT_EQ(kill(applet, SIGTERM), 0);
+    EXPECT_EQ(WaitForExit(applet), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 2s);
+    applet = -1;
+}
+
+TEST_F(DesktopSessionTest, LeavingTheMaximizedStateReturnsThePageToItsLines) {
+    if (!OnPath("wmctrl")) {
+        GTEST_SKIP() << "wmctrl is not installed (scripts/install-deps installs it)";
+    }
+    std::ofstream(iniPath) << "[Tidewell]\r\nVersionMajor=1\r\nVersionMinor=0\r\n";
+    applet = Spawn({kApplet, "--ini", iniPath});
+    ASSERT_GT(applet, 0);
+    WaitForOnly(false);
+    StartAgain();
+    const std::string id = WaitForOnly(true).Id;
+    // Asked to be tiny, the page stops at its lines' size, its minimum.
+    Output("xdotool windowsize --sync " + id + " 100 100");
+    const MappedWindow page = WaitForOnly(true);
+    EXPECT_GT(page.Width, 100);
+    EXPECT_GT(page.Height, 100);
+    // Made larger by hand, so that only the lines' size can explain the size after.
+    Output("xdotool windowsize --sync " + id + " " + std::to_string(page.Width + 200) + " " +
+           std::to_string(page.Height + 100));
+    Output("wmctrl -i -r " + page.Id + " -b add,maximized_vert,maximized_horz");
+    ASSERT_TRUE(WaitFor([&] { return WaitForOnly(true).Width >= 1200; })) << "not maximized";
+    // The applet hears of the new state after the window manager has shown it; a slow applet
+    // (built with the sanitizers, on a busy machine) is given the time to.
+    std::this_thread::sleep_for(2s);
+    Output("wmctrl -i -r " + page.Id + " -b remove,maximized_vert,maximized_horz");
+    EXPECT_TRUE(WaitFor([&] {
+        const MappedWindow back = WaitForOnly(true);
+        return back.Width == page.Width && back.Height == page.Height;
+    })) << "the page kept "
+        << WaitForOnly(true).Width << " x " << WaitForOnly(true).Height;
 }
 
 } // namespace

@@ -1,12 +1,11 @@
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "astro/daily_ephemeris.h"
+#include "fixture_rows.h"
 
 namespace {
 
@@ -26,19 +25,8 @@ struct FixtureDay {
 };
 
 std::vector<FixtureDay> ReadFixture() {
-    std::ifstream in(TIDEWELL_ASTRO_TEST_DATA "/day_events.csv");
     std::vector<FixtureDay> days;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        std::vector<std::string> cells;
-        std::stringstream fields(line);
-        std::string cell;
-        while (std::getline(fields, cell, ',')) {
-            cells.push_back(cell);
-        }
+    for (std::vector<std::string> cells : ReadFixtureRows("day_events.csv")) {
         cells.resize(16);
         FixtureDay d{cells[0],
                      std::stod(cells[1]),

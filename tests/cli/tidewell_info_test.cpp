@@ -457,6 +457,13 @@ TEST_F(TidewellInfo, RefusesWhatItCannotDoWithOneLineAndStatus2) {
         {{"--days", "3", "--icon", Here.File("icon.png")}, "--days"},
         {{"--colour"}, "--colour"},
         {{"stray"}, "stray"},
+        {{"--ics", "cal.ics", "--ics-events", "phases,planets"}, "--ics-events"},
+        {{"--ics", "cal.ics", "--ics-events", ""}, "--ics-events"},
+        {{"--ics-events", "phases"}, "--ics-events"},
+        {{"--ics", ""}, "--ics"},
+        {{"--ics", "cal.ics", "--csv"}, "--csv"},
+        {{"--ics", "cal.ics", "--page", "page.png"}, "--ics"},
+        {{"--at", "9999-06-01 12:00:00", "--ics", "cal.ics"}, "9999-12-31"},
     };
     for (const Case& c : cases) {
         const Finished run = RunProgram(c.Arguments, Here.Path);
@@ -472,7 +479,8 @@ TEST_F(TidewellInfo, HelpExplainsTheOptionsAndColumns) {
         const Finished run = RunProgram({help}, Here.Path);
         ASSERT_EQ(run.Status, 0);
         for (const char* word : {"--ini", "--at", "--days", "--csv", "--lat", "--lon", "--tz",
-                                 "--version", "moon_event_order", "utc_offset_hours"}) {
+                                 "--version", "moon_event_order", "utc_offset_hours", "--ics",
+                                 "--ics-events", "supermoon", "Solar eclipses"}) {
             EXPECT_NE(run.Out.find(word), std::string::npos) << word;
         }
     }
@@ -518,6 +526,10 @@ TEST_F(TidewellInfo, PicturesThatCannotBeWrittenLeaveNoFileBehind) {
         {{"--phases", "folder-missing/p.png"},
          -1,
          "cannot write 'folder-missing/p.png': No such file or directory"},
+        {{"--ics", "old.png"}, 1000, "cannot write 'old.png': File too large"},
+        {{"--ics", "folder-missing/c.ics"},
+         -1,
+         "cannot write 'folder-missing/c.ics': No such file or directory"},
     };
     for (const Case& c : cases) {
         const Finished run =

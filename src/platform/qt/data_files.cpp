@@ -13,8 +13,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The installed data folder, found from where the running program is rather than from where
+// it was built for, so that a tree installed under any prefix (or unpacked elsewhere) finds
+// its own data: PREFIX/bin/tidewell reads PREFIX/share/tidewell.
+std::string InstalledDataFolder() {
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (error) {
+        return "";
+    }
+    return (program.parent_path() / TIDEWELL_DATA_DIR_FROM_PROGRAM).lexically_normal().string();
+}
+
 struct DataFolders {
-    std::string Installed = TIDEWELL_INSTALLED_DATA_DIR;
+    std::string Installed = InstalledDataFolder();
     std::string Build = TIDEWELL_BUILD_DATA_DIR;
 };
 

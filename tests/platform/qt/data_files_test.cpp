@@ -66,6 +66,16 @@ TEST_F(DataFilesTest, ABareNameIsLookedForInTheWorkingInstalledAndBuildFolders) 
     EXPECT_EQ(FindDataFile("ORDER.WAV"), working);
 }
 
+// An installed tree works wherever it lies: PREFIX/bin/PROGRAM reads PREFIX/share/tidewell,
+// whatever prefix the build was configured for.
+TEST_F(DataFilesTest, TheInstalledFolderIsShareTidewellBesideTheRunningProgramsFolder) {
+    UseDataFolders("", "");
+    const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
+    const std::vector<std::string> folders = DataFileFolders();
+    ASSERT_EQ(folders.size(), 3U);
+    EXPECT_EQ(folders[1], (programFolder.parent_path() / "share" / "tidewell").string());
+}
+
 TEST_F(DataFilesTest, ANameIsAlsoFoundInLowerCaseAndAPathIsTakenAsItIs) {
     const std::string lower = Put(Build(), "welcome.wav");
     EXPECT_EQ(FindDataFile("WELCOME.WAV"), lower);
