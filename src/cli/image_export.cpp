@@ -82,8 +82,8 @@ bool SaveClientArea(const std::string& path, Picture picture, const PictureGrid&
     const Options options = DecodeOptions(settings);
     const bool southernView = SeesSouthernMoon(session.Desktop, session.Location);
     const IconPlace place = picture == Picture::Page ? IconPlace::PageCorner : IconPlace::Desktop;
-    IconPicture icon = IconPictureFor(options, clock, session.Ephemeris, session.Texts.MoonState,
-                                      southernView, place);
+    IconScene icon = IconSceneFor(options, clock, session.Ephemeris, session.Texts.MoonState,
+                                  southernView, place);
     std::string png;
     const bool painted = EncodePaintingsAsPng(
         grid,

@@ -34,7 +34,6 @@ bool RunOptionDialog(MenuCommand command, AppletRecords& records, QWidget* /*par
     default:
         return false;
     }
-    DeleteDrawingObjects(nullptr, app.Drawing);
     const bool changed =
         std::memcmp(&app.UserSettings, &records.UserSettings, sizeof(Settings)) != 0 ||
         !(app.Desktop == records.Desktop);

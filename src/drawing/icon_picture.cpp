@@ -2,7 +2,7 @@
 
 #include "drawing/icon_geometry.h"
 
-void PaintIconLayer(QPainter& painter, const IconPicture& picture) {
+void PaintIconLayer(QPainter& painter, const IconScene& picture) {
     if (picture.Clock) {
         DrawClockFace(painter, *picture.Clock);
     }
@@ -11,13 +11,13 @@ void PaintIconLayer(QPainter& painter, const IconPicture& picture) {
     }
 }
 
-void PaintIconHands(QPainter& painter, const IconPicture& picture) {
+void PaintIconHands(QPainter& painter, const IconScene& picture) {
     if (picture.Clock) {
         DrawHandsAndMarks(painter, *picture.Clock);
     }
 }
 
-void PaintIcon(QPainter& painter, const IconPicture& picture) {
+void PaintIcon(QPainter& painter, const IconScene& picture) {
     PixelCanvas(painter).Rectangle(FullIconBox, picture.Background);
     PaintIconLayer(painter, picture);
     PaintIconHands(painter, picture);

@@ -10,7 +10,7 @@
 
 class QPainter;
 
-struct IconPicture {
+struct IconScene {
     ShapePaint Background;             // over the whole box; nothing drawn without outline or fill
     std::optional<ClockPicture> Clock; // none: no clock
     std::optional<MoonLook> Moon;      // none: the clock alone
@@ -20,10 +20,10 @@ struct IconPicture {
 // Paints the icon in the 36 x 36 box at the painter's origin: the background, the face, the
 // Moon, the hands and the marks. Where nothing is drawn the device keeps what it held (a
 // transparent image stays transparent there).
-void PaintIcon(QPainter& painter, const IconPicture& picture);
+void PaintIcon(QPainter& painter, const IconScene& picture);
 
 // The icon's face and Moon, without background and hands.
-void PaintIconLayer(QPainter& painter, const IconPicture& picture);
+void PaintIconLayer(QPainter& painter, const IconScene& picture);
 
 // The icon's hands and marks, when it has a clock.
-void PaintIconHands(QPainter& painter, const IconPicture& picture);
+void PaintIconHands(QPainter& painter, const IconScene& picture);

@@ -39,7 +39,7 @@ void DrawLine(QPainter& painter, const PageLine& line, const PageLook& look) {
 
 } // namespace
 
-void PaintPage(QPainter& painter, const QRect& client, const IconPicture& picture,
+void PaintPage(QPainter& painter, const QRect& client, const IconScene& picture,
                const InfoPageLines& lines, const PageLook& look, PageParts parts) {
     if (parts.Background) {
         PixelCanvas(painter).Rectangle(

@@ -27,7 +27,7 @@ struct PageParts {
 // Paints the page into client (logical pixels; lines are cut at its edges) in this order:
 // the background (picture.Background over the client area), the corner's face and Moon, the
 // lines, the hands and marks.
-void PaintPage(QPainter& painter, const QRect& client, const IconPicture& picture,
+void PaintPage(QPainter& painter, const QRect& client, const IconScene& picture,
                const InfoPageLines& lines, const PageLook& look, PageParts parts = {});
 
 // The client size the page's lines need: each line's cell from its point, with a margin as

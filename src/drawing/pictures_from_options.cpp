@@ -121,10 +121,10 @@ QColor ColourOfIndex(ColorListIndex index) {
     return {entry.Red, entry.Green, entry.Blue};
 }
 
-IconPicture IconPictureFor(const Options& options, const ClockState& clock,
-                           const DailyEphemeris& ephemeris, uint8_t moonState, bool southernView,
-                           IconPlace place) {
-    IconPicture picture{};
+IconScene IconSceneFor(const Options& options, const ClockState& clock,
+                       const DailyEphemeris& ephemeris, uint8_t moonState, bool southernView,
+                       IconPlace place) {
+    IconScene picture{};
     picture.Background = ChooseBackground(options, clock, ephemeris, moonState, place);
     if (options.Clock.Look != ClockLook::NoClock) {
         picture.Clock = ClockPictureFor(options.Clock, clock);

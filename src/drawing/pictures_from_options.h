@@ -29,9 +29,9 @@ QColor ColourOfIndex(ColorListIndex index);
 // follows the Sun (the twilight effect, or the in-sky effect while the Moon is up) replaces
 // the chosen background; in the page corner the background is the page's: black for
 // "Transparent".
-IconPicture IconPictureFor(const Options& options, const ClockState& clock,
-                           const DailyEphemeris& ephemeris, uint8_t moonState, bool southernView,
-                           IconPlace place);
+IconScene IconSceneFor(const Options& options, const ClockState& clock,
+                       const DailyEphemeris& ephemeris, uint8_t moonState, bool southernView,
+                       IconPlace place);
 
 // The page's colours: the cells in the background colour (black for "Transparent"), the text
 // white unless a text colour other than the background's is chosen.

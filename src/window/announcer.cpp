@@ -12,7 +12,7 @@ namespace {
 // Paints the icon with the Moon at the phase's orbit position.
 std::function<void(QPainter&)> PhasePicture(Application& app, double orbitPosition) {
     return [&app, orbitPosition](QPainter& painter) {
-        IconPicture picture = IconPictureFor(
+        IconScene picture = IconSceneFor(
             DecodeOptions(app.UserSettings), app.Clock, app.Ephemeris, app.Texts.MoonState,
             SeesSouthernMoon(app.Desktop, app.Location), IconPlace::Desktop);
         picture.OrbitPosition = orbitPosition;

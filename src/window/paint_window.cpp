@@ -21,9 +21,8 @@ void PaintWindow(HWND window, const Settings& settings, const ObserverLocation& 
         DefWindowProc(window, WM_ICONERASEBKGND, 0, 0); // what lies behind shows through
     }
     const Options options = DecodeOptions(settings);
-    const IconPicture icon =
-        IconPictureFor(options, clock, ephemeris, texts.MoonState, southernView,
-                       minimized ? IconPlace::Desktop : IconPlace::PageCorner);
+    const IconScene icon = IconSceneFor(options, clock, ephemeris, texts.MoonState, southernView,
+                                        minimized ? IconPlace::Desktop : IconPlace::PageCorner);
     QPainter painter(picture);
     if (minimized) {
         PaintIcon(painter, icon);

@@ -9,15 +9,15 @@
 
 class IconTest : public testing::Test, public IconRecords {
   protected:
-    IconPicture Describe(IconPlace place = IconPlace::Desktop) const {
-        return IconPictureFor(DecodeOptions(UserSettings), Clock, Ephemeris, Texts.MoonState,
-                              SouthernView, place);
+    IconScene Describe(IconPlace place = IconPlace::Desktop) const {
+        return IconSceneFor(DecodeOptions(UserSettings), Clock, Ephemeris, Texts.MoonState,
+                            SouthernView, place);
     }
 
     // The icon as the desktop shows it, at a device pixel ratio.
     Picture PaintIcon(double ratio = 1) const {
         Picture picture(IconSize, IconSize, ratio);
-        const IconPicture icon = Describe();
+        const IconScene icon = Describe();
         picture.Paint([&](QPainter& painter) { ::PaintIcon(painter, icon); });
         return picture;
     }

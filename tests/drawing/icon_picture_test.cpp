@@ -462,7 +462,7 @@ TEST_F(BackgroundTest, PageCornerTakesThePagesBackground) {
         UserSettings.BackgroundSelection = row.Background;
         UserSettings.TextSelection = row.Text;
         ChooseBackgroundEffect(0, 1, 0); // the sky is the desktop icon's alone
-        const IconPicture corner = Describe(IconPlace::PageCorner);
+        const IconScene corner = Describe(IconPlace::PageCorner);
         EXPECT_EQ(corner.Background.Fill, row.Fill) << row.Background << "/" << row.Text;
         EXPECT_EQ(corner.Background.Outline, row.Outline) << row.Background << "/" << row.Text;
     }

@@ -98,7 +98,7 @@ class PageTest : public IconTest {
     void PaintOnto(Picture& picture, PageParts parts = {}) const {
         InfoPageLines lines;
         BuildInfoPageLines(UserSettings, Location, Clock, Ephemeris, Texts, lines);
-        const IconPicture corner = Describe(IconPlace::PageCorner);
+        const IconScene corner = Describe(IconPlace::PageCorner);
         picture.Paint([&](QPainter& painter) {
             PaintPage(painter, QRect(0, 0, picture.Width(), picture.Height()), corner, lines,
                       PageLookFor(DecodeOptions(UserSettings)), parts);
@@ -280,7 +280,7 @@ TEST(PageTextTest, LinesAreWindows1252AndFillTheirCells) {
     std::snprintf(line.Text, PageLineCapacity, "%s", "\xB0\x80");
     Picture picture(40, 40);
     picture.Paint([&](QPainter& painter) {
-        PaintPage(painter, QRect(0, 0, 40, 40), IconPicture{}, lines,
+        PaintPage(painter, QRect(0, 0, 40, 40), IconScene{}, lines,
                   {QColor(0, 255, 0), QColor(255, 0, 0)}, {true, false});
     });
     const QFontMetrics metrics(PageFont(PageLineFont::Fixed));
