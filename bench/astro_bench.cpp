@@ -40,9 +40,9 @@ void BM_SolveRiseTransitSet(benchmark::State& state) {
     double h0 = -0.379333;
     for (auto _ : state) {
         benchmark::DoNotOptimize(h0);
-        benchmark::DoNotOptimize(SolveRiseTransitSet(h0, 329.846935, 76.49, 42.44, 243.499839,
-                                                     -25.320558, 257.926361, -27.608692, 273.100772,
-                                                     -28.355701));
+        benchmark::DoNotOptimize(SolveRiseTransitSet(h0, 329.846935, 69.2 / 86400, 76.49, 42.44,
+                                                     243.499839, -25.320558, 257.926361, -27.608692,
+                                                     273.100772, -28.355701));
     }
 }
 BENCHMARK(BM_SolveRiseTransitSet);

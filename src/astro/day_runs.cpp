@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "astro/dynamical_time.h"
 #include "astro/horizon.h"
 #include "astro/moon_position.h"
 #include "astro/sidereal_time.h"
@@ -75,12 +76,13 @@ DayRun ComputeRun(DayRunCache& cache, const DayRunKey& key, JulianDay midnight) 
     DayRun run{};
     run.Midnight = midnight;
     run.SiderealDegrees = SiderealDegreesAt(midnight);
+    const double deltaT = DeltaTDaysAt(midnight);
     SolveRiseTransitSetPair(SunStandardAltitude + key.HorizonDip, key.TwilightAltitude,
-                            run.SiderealDegrees, key.Longitude, key.Latitude, before.SunRa,
+                            run.SiderealDegrees, deltaT, key.Longitude, key.Latitude, before.SunRa,
                             before.SunDec, at.SunRa, at.SunDec, after.SunRa, after.SunDec, run.Sun,
                             run.Twilight);
     run.MoonAltitude = MoonStandardAltitude(at.MoonParallax) + key.HorizonDip;
-    run.Moon = SolveRiseTransitSet(run.MoonAltitude, run.SiderealDegrees, key.Longitude,
+    run.Moon = SolveRiseTransitSet(run.MoonAltitude, run.SiderealDegrees, deltaT, key.Longitude,
                                    key.Latitude, before.MoonRa, before.MoonDec, at.MoonRa,
                                    at.MoonDec, after.MoonRa, after.MoonDec);
     return run;

@@ -77,7 +77,10 @@ double DeltaTSeconds(double year) {
     return LongTermDeltaT(year) - 0.5628 * (2150 - year);
 }
 
+double DeltaTDaysAt(JulianDay jd) {
+    return DeltaTSeconds(2000 + (jd - J2000) / DaysPerJulianYear) / SecondsPerDay;
+}
+
 JulianDay UniversalFromDynamical(JulianDay jde) {
-    const double year = 2000 + (jde - J2000) / DaysPerJulianYear;
-    return jde - DeltaTSeconds(year) / SecondsPerDay;
+    return jde - DeltaTDaysAt(jde);
 }

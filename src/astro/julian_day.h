@@ -7,9 +7,6 @@
 // universal-time scale that the computer's clock and the zone settings give.
 using JulianDay = double;
 
-// Dynamical time minus universal time, the one value the engine uses: 55.184 seconds, in days.
-inline constexpr double DeltaTDays = 55.184 / 86400.0;
-
 // Time argument of every series: Julian centuries since 1900 January 0.5 (JD 2415020.0).
 double CenturiesSince1900(JulianDay jd);
 

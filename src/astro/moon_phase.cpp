@@ -7,6 +7,7 @@
 #include <span>
 
 #include "astro/angles.h"
+#include "astro/dynamical_time.h"
 #include "astro/moon_position.h"
 #include "astro/sun_position.h"
 
@@ -131,7 +132,7 @@ PhaseKind PhaseKindOf(double quarter) {
 }
 
 JulianDay PrincipalPhaseAt(double quarter) {
-    return PhaseInstant(quarter / 4, PhaseKindOf(quarter)) - DeltaTDays;
+    return UniversalFromDynamical(PhaseInstant(quarter / 4, PhaseKindOf(quarter)));
 }
 
 double LastNewMoonQuarter(JulianDay jd) {

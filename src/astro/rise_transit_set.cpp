@@ -6,7 +6,6 @@
 
 #include "astro/angles.h"
 #include "astro/horizon.h"
-#include "astro/julian_day.h"
 
 namespace {
 
@@ -17,6 +16,7 @@ constexpr double ConvergenceLimit = 0.00001;
 // The body and the observer for one day.
 struct DayInput {
     double SiderealDegrees; // apparent sidereal time at local midnight
+    double DeltaTDays;      // dynamical minus universal time, days
     double Longitude;       // west-positive
     double Latitude;
     double Ra[3];  // right ascensions at the previous, this and the next local midnight
@@ -41,10 +41,10 @@ double GrowthThrough360(double difference) {
     return difference < 0 ? difference + 360 : difference;
 }
 
-// The body at day fraction m from local midnight, its position interpolated at m + DeltaT.
+// The body at day fraction m from local midnight, its position interpolated at m + Delta T.
 PassState StateAt(const DayInput& in, double m) {
     const double sidereal = Normalize(360, in.SiderealDegrees + SiderealDegreesPerDay * m);
-    const double n = m + DeltaTDays;
+    const double n = m + in.DeltaTDays;
     const double ra = InterpolateAngle(n, in.Ra[0], in.Ra[1], in.Ra[2]);
     const double hourAngle = Normalize(360, 180 + sidereal - in.Longitude - ra) - 180;
     return {hourAngle, Interpolate(n, in.Dec[0], in.Dec[1], in.Dec[2])};
@@ -161,11 +161,11 @@ RiseTransitSet CrossingsOf(const DayInput& in, const Pass& pass, double h0) {
     return {rise.Time, pass.Transit, set.Time, rise.Azimuth, pass.TransitAltitude, set.Azimuth};
 }
 
-DayInput InputOf(double siderealDegrees, double longitude, double latitude, double ra1, double dec1,
-                 double ra2, double dec2, double ra3, double dec3) {
+DayInput InputOf(double siderealDegrees, double deltaTDays, double longitude, double latitude,
+                 double ra1, double dec1, double ra2, double dec2, double ra3, double dec3) {
     const CosSin phi = CosSinDeg(latitude);
-    return {siderealDegrees,    longitude, latitude, {ra1, ra2, ra3},
-            {dec1, dec2, dec3}, phi.Sin,   phi.Cos};
+    return {siderealDegrees, deltaTDays,         longitude, latitude,
+            {ra1, ra2, ra3}, {dec1, dec2, dec3}, phi.Sin,   phi.Cos};
 }
 
 } // namespace
@@ -178,20 +178,20 @@ double InterpolateAngle(double n, double y1, double y2, double y3) {
     return InterpolateDifferences(n, y2, GrowthThrough360(y2 - y1), GrowthThrough360(y3 - y2));
 }
 
-RiseTransitSet SolveRiseTransitSet(double h0, double siderealDegrees, double longitude,
-                                   double latitude, double ra1, double dec1, double ra2,
-                                   double dec2, double ra3, double dec3) {
+RiseTransitSet SolveRiseTransitSet(double h0, double siderealDegrees, double deltaTDays,
+                                   double longitude, double latitude, double ra1, double dec1,
+                                   double ra2, double dec2, double ra3, double dec3) {
     const DayInput in =
-        InputOf(siderealDegrees, longitude, latitude, ra1, dec1, ra2, dec2, ra3, dec3);
+        InputOf(siderealDegrees, deltaTDays, longitude, latitude, ra1, dec1, ra2, dec2, ra3, dec3);
     return CrossingsOf(in, FindPass(in, longitude, latitude), h0);
 }
 
 void SolveRiseTransitSetPair(double h0First, double h0Second, double siderealDegrees,
-                             double longitude, double latitude, double ra1, double dec1, double ra2,
-                             double dec2, double ra3, double dec3, RiseTransitSet& first,
-                             RiseTransitSet& second) {
+                             double deltaTDays, double longitude, double latitude, double ra1,
+                             double dec1, double ra2, double dec2, double ra3, double dec3,
+                             RiseTransitSet& first, RiseTransitSet& second) {
     const DayInput in =
-        InputOf(siderealDegrees, longitude, latitude, ra1, dec1, ra2, dec2, ra3, dec3);
+        InputOf(siderealDegrees, deltaTDays, longitude, latitude, ra1, dec1, ra2, dec2, ra3, dec3);
     const Pass pass = FindPass(in, longitude, latitude);
     first = CrossingsOf(in, pass, h0First);
     second = CrossingsOf(in, pass, h0Second);

@@ -40,17 +40,19 @@ double Interpolate(double n, double y1, double y2, double y3);
 // at its lower culmination before the transit; the set likewise with the lower culmination
 // after it. A day's own events are picked from the passes of neighbouring days by the
 // caller. siderealDegrees is
-// the apparent Greenwich sidereal time at local midnight in degrees; longitude (west-
-// positive) and latitude are the observer's; ra1/dec1, ra2/dec2, ra3/dec3 are the body's
-// right ascension and declination in degrees at the previous, this and the next local
-// midnight (as UT instants).
-RiseTransitSet SolveRiseTransitSet(double h0, double siderealDegrees, double longitude,
-                                   double latitude, double ra1, double dec1, double ra2,
-                                   double dec2, double ra3, double dec3);
+// the apparent Greenwich sidereal time at local midnight in degrees; deltaTDays is Delta T
+// (TT - UT) in days; longitude (west-positive) and latitude are the observer's; ra1/dec1,
+// ra2/dec2, ra3/dec3 are the body's right ascension and declination in degrees at the
+// previous, this and the next local midnight read on the dynamical scale (the series
+// evaluated at those instants' Julian days as they stand), so the body at UT day fraction m
+// is interpolated at m + deltaTDays.
+RiseTransitSet SolveRiseTransitSet(double h0, double siderealDegrees, double deltaTDays,
+                                   double longitude, double latitude, double ra1, double dec1,
+                                   double ra2, double dec2, double ra3, double dec3);
 
 // SolveRiseTransitSet for two altitudes of the same body on the same day (sunrise and
 // twilight), the transit found once.
 void SolveRiseTransitSetPair(double h0First, double h0Second, double siderealDegrees,
-                             double longitude, double latitude, double ra1, double dec1, double ra2,
-                             double dec2, double ra3, double dec3, RiseTransitSet& first,
-                             RiseTransitSet& second);
+                             double deltaTDays, double longitude, double latitude, double ra1,
+                             double dec1, double ra2, double dec2, double ra3, double dec3,
+                             RiseTransitSet& first, RiseTransitSet& second);

@@ -1,6 +1,6 @@
-// Greenwich mean and apparent sidereal time (Meeus, Astronomical Formulae for Calculators,
-// the chapter on sidereal time): a polynomial in revolutions at 0 h UT plus the sidereal
-// rate times the UT hours, and the nutation in right ascension.
+// Greenwich mean and apparent sidereal time (Meeus, Astronomical Algorithms, 2nd ed.,
+// ch. 12): the mean time at 0 h UT from the IAU 1982 expression (12.3) in centuries from
+// J2000.0, plus the sidereal rate times the UT hours, and the nutation in right ascension.
 #include "astro/sidereal_time.h"
 
 #include "astro/angles.h"
@@ -8,20 +8,27 @@
 
 namespace {
 
-// Sidereal time at 0 h UT in revolutions: c0 + c1 T + c2 T^2.
-constexpr double SiderealAtEpoch = 0.2769194;
-constexpr double SiderealPerCentury = 100.0021359;
-constexpr double SiderealPerCenturySquared = 0.000001075;
+// Sidereal time at 0 h UT in seconds of time: c0 + c1 T + c2 T^2 + c3 T^3 (12.3) p. 87.
+constexpr double SiderealAtJ2000Seconds = 24110.54841;
+constexpr double SiderealSecondsPerCentury = 8640184.812866;
+constexpr double SiderealSecondsPerCenturySquared = 0.093104;
+constexpr double SiderealSecondsPerCenturyCubed = -0.0000062;
+constexpr double J2000 = 2451545.0; // Julian day of 2000 January 1.5
+constexpr double DaysPerJulianCentury = 36525;
+constexpr double SecondsPerDay = 86400;
 constexpr double HoursPerDay = 24.0;
 // Sidereal hours per hour of mean (UT) time.
-constexpr double SiderealHoursPerSolarHour = 1.002737908;
+constexpr double SiderealHoursPerSolarHour = 1.00273790935;
 
 } // namespace
 
 double MeanSiderealHours(JulianDay midnightJd, double hours) {
-    const double t = CenturiesSince1900(midnightJd);
-    const double atMidnight = HoursPerDay * FracPart(SiderealAtEpoch + SiderealPerCentury * t +
-                                                     SiderealPerCenturySquared * t * t);
+    const double t = (midnightJd - J2000) / DaysPerJulianCentury;
+    const double seconds =
+        SiderealAtJ2000Seconds +
+        t * (SiderealSecondsPerCentury +
+             t * (SiderealSecondsPerCenturySquared + t * SiderealSecondsPerCenturyCubed));
+    const double atMidnight = HoursPerDay * FracPart(FracPart(seconds / SecondsPerDay) + 1);
     return atMidnight + SiderealHoursPerSolarHour * hours;
 }
 

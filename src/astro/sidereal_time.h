@@ -1,5 +1,4 @@
-// Greenwich sidereal time, mean and apparent (Meeus, Astronomical Formulae for Calculators,
-// the chapter on sidereal time), epoch 1900 January 0.5.
+// Greenwich sidereal time, mean and apparent (Meeus, Astronomical Algorithms, 2nd ed., ch. 12).
 #pragma once
 
 #include "astro/julian_day.h"

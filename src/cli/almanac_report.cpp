@@ -1,7 +1,6 @@
 #include "cli/almanac_report.h"
 
 #include <cmath>
-#include <cstdint>
 #include <string>
 
 #include "astro/moon_phase.h"
@@ -10,15 +9,13 @@
 #include "reports/moon_report.h"
 #include "reports/sky_event_names.h"
 #include "reports/time_format.h"
-#include "timekeeping/time_units.h"
+#include "timekeeping/local_clock.h"
 #include "timekeeping/zone_and_summer_time.h"
 
 namespace {
 
 constexpr const char* WeekdayAbbrevs[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
-// The Julian day of 1970-01-01 00:00 UT, where calendar times count from.
-constexpr double UnixEpochJulianDay = 2440587.5;
 constexpr double HoursPerDay = 24;
 constexpr double Percent = 100;
 constexpr size_t TimeTextCapacity = 16;
@@ -38,21 +35,13 @@ std::string MoonTime(const Settings& settings, double dayFraction) {
 // The principal phase of the row's local date with its clock time, or nothing.
 std::string PhaseOfTheDate(const SkySession& day) {
     const DailyEphemeris& e = day.Ephemeris;
-    const auto instant = static_cast<std::time_t>(
-        std::floor((e.NextPhaseJulianDay - UnixEpochJulianDay) * HoursPerDay * SecondsPerHour));
-    const int64_t localClock =
-        int64_t{instant} - OffsetInForceAt(day.UserSettings, instant).UtOffsetSeconds;
-    std::tm date = day.Clock.LocalTime;
-    date.tm_hour = 0;
-    date.tm_min = 0;
-    date.tm_sec = 0;
-    const int64_t secondsIntoDate = localClock - int64_t{timegm(&date)};
-    if (secondsIntoDate < 0 || secondsIntoDate >= SecondsPerDay || e.NextPhaseKind < 0 ||
-        e.NextPhaseKind > 3) {
+    const PhaseClockTime shown = PhaseClockTimeOf(day.UserSettings, e.NextPhaseJulianDay);
+    const std::tm& date = day.Clock.LocalTime;
+    if (shown.Year != CalendarYear(date) || shown.Month != date.tm_mon + 1 ||
+        shown.Day != date.tm_mday || e.NextPhaseKind < 0 || e.NextPhaseKind > 3) {
         return "";
     }
-    std::string time =
-        ColumnTime(day.UserSettings, secondsIntoDate / static_cast<double>(SecondsPerDay));
+    std::string time = ColumnTime(day.UserSettings, shown.Hours / HoursPerDay);
     time.erase(0, time.find_first_not_of(' '));
     time.erase(time.find_last_not_of(' ') + 1);
     return std::string(PrincipalPhaseName(static_cast<PhaseKind>(e.NextPhaseKind))) + " " + time;

@@ -56,10 +56,14 @@ bool ReadDays(const std::string& value, int& days, std::string& error) {
 bool ReadDegrees(const std::string& name, const std::string& value, double limit,
                  const char* positive, double& degrees, std::string& error) {
     double parsed = 0;
-    const char* first = value.data() + (value.rfind('+', 0) == 0 ? 1 : 0);
+    const bool plus = value.rfind('+', 0) == 0;
+    const char* first = value.data() + (plus ? 1 : 0);
     const char* last = value.data() + value.size();
     const auto [end, failure] = std::from_chars(first, last, parsed, std::chars_format::fixed);
-    if (value.empty() || failure != std::errc() || end != last || !(std::fabs(parsed) <= limit)) {
+    // One sign at most: "+-5" is no number.
+    const bool twoSigns = plus && first != last && *first == '-';
+    if (value.empty() || twoSigns || failure != std::errc() || end != last ||
+        !(std::fabs(parsed) <= limit)) {
         char range[16];
         std::snprintf(range, sizeof range, "%g", limit);
         error = name + " needs decimal degrees from -" + range + " to " + range + " (" + positive +
@@ -81,10 +85,13 @@ constexpr const char* HelpIntroduction =
     "Prints what Tidewell shows for the settings Tidewell uses: TIDEWELL.INI of the working\n"
     "directory when there is one, else ~/.config/tidewell/TIDEWELL.INI (or the file given\n"
     "with --ini, which must exist), at the present moment or at the local date and time\n"
-    "given with --at. Without a settings file the defaults of a first run apply: the\n"
-    "computer's time zone and its principal city where the tz database names one. The file\n"
-    "is never written; --lat, --lon (a place at sea level) and --tz change the place and the\n"
-    "zone for one run.\n"
+    "given with --at. Local times are on the clock of the time zone in use, the one the\n"
+    "page names: the settings' zone with its summer-time rule (or, in the mode System and\n"
+    "with --tz, the tz database's zone), whatever zone the computer itself is set to; the\n"
+    "present moment is the computer's clock, which counts universal time. Without a\n"
+    "settings file the defaults of a first run apply: the computer's time zone and its\n"
+    "principal city where the tz database names one. The file is never written; --lat,\n"
+    "--lon (a place at sea level) and --tz change the place and the zone for one run.\n"
     "\n"
     "By default the first line is the icon title (the text under Tidewell's icon), followed\n"
     "by the lines of the Sun and Moon information page in their order, exactly as the page\n"
@@ -162,7 +169,8 @@ std::vector<CliOption> ReportCliOptions(ReportOptions& options) {
              return true;
          }},
         {"--at", "\"YYYY-MM-DD HH:MM:SS\"",
-         "compute for this local time (as the computer's clock shows it)",
+         "compute for this local time, on the clock of the zone in use (the one the page "
+         "names)",
          [&options](const std::string& value, std::string& error) {
              options.AtGiven = ParseLocalDateTime(value, options.At, error);
              return options.AtGiven;

@@ -147,6 +147,58 @@ std::vector<CliOption> ImageCliOptions(ImageOptions& options) {
     };
 }
 
+namespace {
+
+// A picture asked for: its file, kind and grid.
+struct Request {
+    const char* Option;
+    const std::string& Path;
+    Picture Kind;
+    PictureGrid Grid;
+};
+
+std::vector<Request> RequestsOf(const ImageOptions& images) {
+    const Request all[] = {
+        {"--icon",
+         images.IconPath,
+         Picture::Icon,
+         {IconSize, IconSize, 1, 1, 0, images.Scale, images.DevicePixelRatio}},
+        {"--phases",
+         images.PhasesPath,
+         Picture::PhaseSheet,
+         {IconSize, IconSize, PhaseColumns, PhaseCount, PhaseGap, images.Scale,
+          images.DevicePixelRatio}},
+        {"--page",
+         images.PagePath,
+         Picture::Page,
+         {images.PageWidth, images.PageHeight, 1, 1, 0, 1, images.DevicePixelRatio}},
+    };
+    std::vector<Request> requests;
+    for (const Request& request : all) {
+        if (!request.Path.empty()) {
+            requests.push_back(request);
+        }
+    }
+    return requests;
+}
+
+// The first picture asked for that would pass MaxPictureSide, named with its size.
+bool CheckPictureSizes(const ImageOptions& images, std::string& error) {
+    for (const Request& request : RequestsOf(images)) {
+        const PictureSize size = SavedPictureSize(request.Grid);
+        if (size.Width > MaxPictureSide || size.Height > MaxPictureSide) {
+            error = std::string(request.Option) + " would make a picture of " +
+                    std::to_string(size.Width) + " x " + std::to_string(size.Height) +
+                    " pixels; pictures are at most " + std::to_string(MaxPictureSide) +
+                    " pixels wide and high (lower --dpr, --scale or --size)";
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 bool CheckImageOptions(const ImageOptions& images, const ReportOptions& report,
                        std::string& error) {
     if (images.SizeGiven && images.PagePath.empty()) {
@@ -159,7 +211,7 @@ bool CheckImageOptions(const ImageOptions& images, const ReportOptions& report,
         error = std::string(report.Csv ? "--csv" : "--days") +
                 " prints no pictures; leave out --icon, --phases and --page";
     } else {
-        return true;
+        return CheckPictureSizes(images, error);
     }
     return false;
 }
@@ -169,29 +221,10 @@ bool WantsImages(const ImageOptions& images) {
 }
 
 bool ExportImages(const ImageOptions& images, const SkySession& session, std::FILE* messages) {
-    struct Request {
-        const std::string& Path;
-        Picture Kind;
-        PictureGrid Grid;
-    };
-    const Request requests[] = {
-        {images.IconPath,
-         Picture::Icon,
-         {IconSize, IconSize, 1, 1, 0, images.Scale, images.DevicePixelRatio}},
-        {images.PhasesPath,
-         Picture::PhaseSheet,
-         {IconSize, IconSize, PhaseColumns, PhaseCount, PhaseGap, images.Scale,
-          images.DevicePixelRatio}},
-        {images.PagePath,
-         Picture::Page,
-         {images.PageWidth, images.PageHeight, 1, 1, 0, 1, images.DevicePixelRatio}},
-    };
     bool written = true;
-    for (const Request& request : requests) {
-        if (!request.Path.empty()) {
-            written = SaveClientArea(request.Path, request.Kind, request.Grid, session, messages) &&
-                      written;
-        }
+    for (const Request& request : RequestsOf(images)) {
+        written =
+            SaveClientArea(request.Path, request.Kind, request.Grid, session, messages) && written;
     }
     return written;
 }

@@ -28,7 +28,8 @@ struct ImageOptions {
 std::vector<CliOption> ImageCliOptions(ImageOptions& options);
 
 // Checks what the options ask for together: --size goes with --page, --scale with --icon or
-// --phases, --dpr with any picture, and no picture with --csv or --days.
+// --phases, --dpr with any picture, no picture with --csv or --days, and no picture larger
+// than MaxPictureSide a side at its size, scale and device pixel ratio.
 bool CheckImageOptions(const ImageOptions& images, const ReportOptions& report, std::string& error);
 
 // Whether any picture is asked for.

@@ -19,20 +19,19 @@
 #include "platform/clock_source.h"
 #include "platform/time_zone_database.h"
 #include "settings/settings_file.h"
+#include "timekeeping/zone_and_summer_time.h"
 
 namespace {
 
-// Local noon of a moment's date, where the almanac takes the Moon's illuminated part; the
-// moment itself when noon cannot be represented.
-std::time_t NoonOfTheDate(std::time_t moment) {
+// Local noon of a moment's date on the clock of the settings' zone, where the almanac takes
+// the Moon's illuminated part.
+std::time_t NoonOfTheDate(const Settings& settings, std::time_t moment) {
     constexpr int Noon = 12;
-    std::tm noon = LocalWallClock(moment);
+    std::tm noon = LocalClockAt(settings, moment);
     noon.tm_hour = Noon;
     noon.tm_min = 0;
     noon.tm_sec = 0;
-    std::time_t calendarTime = moment;
-    CalendarTimeFromLocalWallClock(noon, calendarTime);
-    return calendarTime;
+    return UtInstantOfLocalClock(settings, timegm(&noon));
 }
 
 int Fail(const std::string& message) {
@@ -71,30 +70,31 @@ int main(int argc, char** argv) {
         return Fail(error);
     }
     WarnAboutUnusableSettingsFile(iniPath, stderr);
-    // The zone first: --at is a time on its clock.
+    // The zone and the settings first: --at is a time on the clock of the zone in use.
     if (!report.Zone.empty()) {
         UseZone(report.Zone);
     }
-    std::time_t moment = CurrentCalendarTime();
-    if (report.AtGiven && !CalendarTimeFromLocalWallClock(report.At, moment)) {
-        return Fail("--at names a moment this computer cannot represent");
-    }
+    SkySession session{};
+    LoadSessionSettings(iniPath.c_str(), report, session);
+    std::tm at = report.At;
+    const std::time_t moment = report.AtGiven
+                                   ? UtInstantOfLocalClock(session.UserSettings, timegm(&at))
+                                   : CurrentCalendarTime();
     FixClockAt(moment);
 
     const bool calendar = !ics.Path.empty();
     const int days = calendar && !report.DaysGiven ? DefaultCalendarDays : report.Days;
-    if ((report.Csv || report.DaysGiven || calendar) && !ReportDaysFit(moment, days)) {
+    if ((report.Csv || report.DaysGiven || calendar) &&
+        !ReportDaysFit(session.UserSettings, moment, days)) {
         return Fail("--days " + std::to_string(days) + " would run past 9999-12-31");
     }
-    SkySession session{};
     bool written = false;
     if (calendar) {
-        LoadSessionSettings(iniPath.c_str(), report, session);
         written = ExportCalendar(ics, moment, days, session, stdout, stderr);
     } else if (report.Csv || report.DaysGiven) {
-        LoadSessionSettings(iniPath.c_str(), report, session);
         written = report.Csv ? WriteCsvReport(moment, report.Days, session, stdout)
-                             : WriteAlmanac(NoonOfTheDate(moment), report.Days, session, stdout);
+                             : WriteAlmanac(NoonOfTheDate(session.UserSettings, moment),
+                                            report.Days, session, stdout);
     } else {
         RunStartupSequence(iniPath.c_str(), report, session);
         if (WantsImages(images)) {

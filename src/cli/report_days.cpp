@@ -40,25 +40,26 @@ JulianDay LocalDateJulianDay(const std::tm& local) {
 
 } // namespace
 
-bool ReportDaysFit(std::time_t firstMoment, int days) {
-    return LocalDateJulianDay(LocalWallClock(firstMoment)) + (days - 1) <=
+bool ReportDaysFit(const Settings& settings, std::time_t firstMoment, int days) {
+    return LocalDateJulianDay(LocalClockAt(settings, firstMoment)) + (days - 1) <=
            JulianDayFromCivilDate(LastYear, 12, 31);
 }
 
 bool ForEachReportDay(std::time_t firstMoment, int days, ZoneTextOfDays zoneText,
                       SkySession& session, const std::function<void(const SkySession&)>& day) {
-    if (!ReportDaysFit(firstMoment, days)) {
+    const Settings& settings = session.UserSettings;
+    if (!ReportDaysFit(settings, firstMoment, days)) {
         return false;
     }
     // Each date's moment is the first one a whole number of days of 86400 seconds later,
     // moved back to the first moment's time of day where the clocks have changed since:
-    // calendar arithmetic with the C library's local time, without mktime, which reads the
-    // zone files again on every call.
-    const std::tm first = LocalWallClock(firstMoment);
+    // calendar arithmetic on the local clock of the zone in use, without mktime, which reads
+    // the zone files again on every call.
+    const std::tm first = LocalClockAt(settings, firstMoment);
     const JulianDay firstDate = LocalDateJulianDay(first);
     for (int offset = 0; offset < days; ++offset) {
         std::time_t moment = firstMoment + static_cast<std::time_t>(offset) * SecondsPerDay;
-        const std::tm local = LocalWallClock(moment);
+        const std::tm local = LocalClockAt(settings, moment);
         int shift = SecondsOfDay(first) - SecondsOfDay(local);
         const double dateShift = LocalDateJulianDay(local) - (firstDate + offset);
         shift -= static_cast<int>(dateShift) * SecondsPerDay;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "astro/angles.h"
 #include "drawing/icon_geometry.h"
 #include "drawing/pixel_canvas.h"
 
@@ -11,7 +12,6 @@ namespace {
 constexpr double FirstQuarter = 90;
 constexpr double FullMoon = 180;
 constexpr double LastQuarter = 270;
-constexpr double QuarterSpan = 90;
 
 // Half-width in pixels of the inner ellipse at factor 1. The small disc's is one pixel more
 // than its radius, so that at full width the ellipse passes one pixel outside it each side.
@@ -55,11 +55,13 @@ void DrawMoonPicture(QPainter& painter, const MoonLook& look, double orbitPositi
 
     // The dark half is the left one while waxing, the right one while waning; the inner
     // ellipse, narrowest at the quarters, is dark for a crescent and lit for a gibbous Moon.
-    // A crescent's two dark pieces share one colour, so their order does not matter.
+    // A crescent's two dark pieces share one colour, so their order does not matter. The
+    // terminator is a half-circle seen edge-on at the angle p of the orbit position, so it
+    // projects onto an ellipse of half-width |cos p| of the disc's: the lit width across the
+    // middle is then (1 - cos p) / 2 of the disc, the illuminated fraction.
     const bool waxing = orbitPosition <= FullMoon;
     const bool crescent = orbitPosition <= FirstQuarter || orbitPosition > LastQuarter;
-    const double factor =
-        std::fabs(orbitPosition - (waxing ? FirstQuarter : LastQuarter)) / QuarterSpan;
+    const double factor = std::fabs(CosDeg(orbitPosition));
     const ChordRadials& half = waxing ? LeftHalf : RightHalf;
     canvas.Chord(turn.Box(disc), turn.Point(half.First), turn.Point(half.Second), dark);
     const PixelBox inner{static_cast<int>(IconCentre - factor * halfWidth), disc.Top,

@@ -20,6 +20,16 @@ std::int64_t LineLength(std::int64_t count, int side, int gap) {
     return count * side + (count - 1) * gap;
 }
 
+} // namespace
+
+PictureSize SavedPictureSize(const PictureGrid& grid) {
+    const std::int64_t enlarged = std::int64_t{grid.Scale} * grid.DevicePixelRatio;
+    return {LineLength(grid.Columns, grid.TileWidth, grid.Gap) * enlarged,
+            LineLength(RowCount(grid), grid.TileHeight, grid.Gap) * enlarged};
+}
+
+namespace {
+
 bool IsWithin(std::int64_t value, std::int64_t first, std::int64_t last) {
     return value >= first && value <= last;
 }
@@ -34,9 +44,8 @@ bool IsValid(const PictureGrid& grid) {
         !IsWithin(grid.DevicePixelRatio, 1, MaxDevicePixelRatio)) {
         return false;
     }
-    const long long enlarged = static_cast<long long>(grid.Scale) * grid.DevicePixelRatio;
-    return LineLength(grid.Columns, grid.TileWidth, grid.Gap) * enlarged <= MaxPictureSide &&
-           LineLength(RowCount(grid), grid.TileHeight, grid.Gap) * enlarged <= MaxPictureSide;
+    const PictureSize size = SavedPictureSize(grid);
+    return size.Width <= MaxPictureSide && size.Height <= MaxPictureSide;
 }
 
 // A transparent image of width x height pixels at the device pixel ratio.

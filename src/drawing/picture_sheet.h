@@ -5,6 +5,7 @@
 // another, so this works without a display.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -27,6 +28,14 @@ struct PictureGrid {
 inline constexpr int MaxPictureSide = 8192;
 inline constexpr int MaxPictureScale = 32;
 inline constexpr int MaxDevicePixelRatio = 4;
+
+// The saved picture's width and height in pixels: the grid of tiles and gaps at the device
+// pixel ratio, enlarged.
+struct PictureSize {
+    std::int64_t Width;
+    std::int64_t Height;
+};
+PictureSize SavedPictureSize(const PictureGrid& grid);
 
 // Paints every tile (paint gets a painter on a transparent TileWidth x TileHeight image and
 // the tile's number from 0) and puts the grid into png as the bytes of a PNG file. False when

@@ -2,8 +2,6 @@
 // test or the command-line report has fixed it at a chosen moment.
 #include "platform/clock_source.h"
 
-#include <cerrno>
-
 namespace {
 
 bool clockIsFixed = false;
@@ -32,17 +30,4 @@ void FixClockAt(std::time_t calendarTime) {
 
 void UseSystemClock() {
     clockIsFixed = false;
-}
-
-bool CalendarTimeFromLocalWallClock(const std::tm& localWallClock, std::time_t& calendarTime) {
-    std::tm wallClock = localWallClock;
-    wallClock.tm_isdst = -1;
-    errno = 0;
-    const std::time_t result = std::mktime(&wallClock);
-    // -1 is also the valid moment 1969-12-31 23:59:59 UT; only errno tells a failure.
-    if (result == static_cast<std::time_t>(-1) && errno != 0) {
-        return false;
-    }
-    calendarTime = result;
-    return true;
 }

@@ -20,9 +20,3 @@ void FixClockAt(std::time_t calendarTime);
 
 // Returns CurrentCalendarTime to the system clock.
 void UseSystemClock();
-
-// The calendar time of a local wall-clock date and time (mktime, with the computer's
-// time-zone settings deciding whether summer time is in effect). Fields out of their
-// ranges are carried over as mktime does (32 January is 1 February). Returns false, and
-// leaves calendarTime alone, when the moment cannot be represented.
-bool CalendarTimeFromLocalWallClock(const std::tm& localWallClock, std::time_t& calendarTime);

@@ -141,6 +141,10 @@ inline constexpr unsigned SWP_NOZORDER = 0x0004;
 bool SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height,
                   unsigned flags);
 
+// The smallest client area (pixels) the desktop lets the user or the window manager give
+// the restored window.
+void SetMinimumRestoredSize(HWND window, int width, int height);
+
 // Moves and sizes the window as SetWindowPos without a change of stacking, and repaints it
 // at once when repaint is true.
 bool MoveWindow(HWND window, int x, int y, int width, int height, bool repaint);

@@ -7,6 +7,7 @@
 
 #include "astro/moon_phase.h"
 #include "platform/private_profile.h"
+#include "reports/moon_report.h"
 #include "reports/time_format.h"
 #include "timekeeping/time_units.h"
 
@@ -47,11 +48,15 @@ int64_t SecondsSince1970(JulianDay jd) {
     return std::llround((jd - UnixEpochJulianDay) * SecondsPerDay);
 }
 
-// The local clock time of an instant as the page writes it, without its padding blanks.
-std::string ClockText(const Settings& settings, const DailyEphemeris& ephemeris, JulianDay jd) {
-    const double hours = std::fmod(
-        std::fmod((jd - ephemeris.MidnightJulianDay) * HoursPerDay, HoursPerDay) + HoursPerDay,
-        HoursPerDay);
+// The local clock time of an instant of the day, hours after its local midnight.
+double HoursIntoTheDay(const DailyEphemeris& ephemeris, JulianDay jd) {
+    return std::fmod(std::fmod((jd - ephemeris.MidnightJulianDay) * HoursPerDay, HoursPerDay) +
+                         HoursPerDay,
+                     HoursPerDay);
+}
+
+// A local clock time (hours) as the page writes it, without its padding blanks.
+std::string ClockText(const Settings& settings, double hours) {
     char text[AnnouncementTextCapacity];
     FormatShortTime(settings, hours, text, sizeof text);
     std::string trimmed = text;
@@ -122,9 +127,10 @@ std::vector<Announcement> DueAnnouncements(const DesktopOptions& options, const 
                            phase, kind);
         if (IsDue({SkyEvent::Phase, phase, 0}, now, announced)) {
             const PhaseFacts& facts = Phases[static_cast<int>(kind)];
-            due.push_back(MakeAnnouncement(SkyEvent::Phase, phase, now, facts.OrbitPosition,
-                                           facts.Name, std::string(facts.Name) + " at",
-                                           ClockText(settings, ephemeris, phase)));
+            due.push_back(
+                MakeAnnouncement(SkyEvent::Phase, phase, now, facts.OrbitPosition, facts.Name,
+                                 std::string(facts.Name) + " at",
+                                 ClockText(settings, PhaseClockTimeOf(settings, phase).Hours)));
         }
     }
 
@@ -150,7 +156,7 @@ std::vector<Announcement> DueAnnouncements(const DesktopOptions& options, const 
         if (event.Notify != 0 && DayEventInstant(event.Fraction, ephemeris, when) &&
             IsDue({event.Event, when, event.LeadMinutes}, now, announced)) {
             due.push_back(MakeAnnouncement(event.Event, when, now, 0, event.Name, event.BodyName,
-                                           ClockText(settings, ephemeris, when)));
+                                           ClockText(settings, HoursIntoTheDay(ephemeris, when))));
         }
     }
     return due;

@@ -7,6 +7,7 @@
 #include "astro/rise_transit_set.h"
 #include "reports/degree_sign.h"
 #include "reports/moon_status.h"
+#include "reports/sky_vocabulary.h"
 
 namespace {
 
@@ -69,7 +70,8 @@ void FormatAzimuthPart(double azimuth, const char* direction, char (&text)[Azimu
         text[0] = '\0';
         return;
     }
-    std::snprintf(text, sizeof text, "  Azi: %5.1f%c %s", azimuth, DegreeSign, direction);
+    std::snprintf(text, sizeof text, "  Azi: %5.1f%c %s", AzimuthShown(azimuth), DegreeSign,
+                  direction);
 }
 
 // The texts of where the Sun or the Moon is now.

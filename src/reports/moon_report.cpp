@@ -3,6 +3,8 @@
 // principal phases around it and their texts.
 #include "reports/moon_report.h"
 
+#include <cmath>
+
 #include "astro/horizon.h"
 #include "astro/moon_phase.h"
 #include "reports/degree_sign.h"
@@ -15,8 +17,8 @@
 namespace {
 
 constexpr double HoursPerDay = 24;
-// Added to a phase instant before its local date and time are taken, in days (30 seconds).
-constexpr double PhaseRoundingDays = 1.0 / 2880;
+constexpr int64_t MinutesPerDay = 1440;
+constexpr double MinutesPerHour = 60;
 
 struct PhaseNames {
     const char* Next; // NextPhaseNameText, 18 characters
@@ -36,21 +38,14 @@ const PhaseNames& NamesOf(PhaseKind kind) {
 }
 
 // "on 05/10/94 at  3:07pm": the local date (in the calendar of the clock) and the local time
-// to the minute of a phase instant (UT Julian day), utOffsetHours being the hours to add to local
-// time to get UT.
-void FormatPhaseMoment(const Settings& settings, double utOffsetHours, JulianDay phase, char* text,
-                       size_t capacity) {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    double hours = 0;
-    CivilDateFromJulianDay(phase - utOffsetHours / HoursPerDay + PhaseRoundingDays, year, month,
-                           day, hours);
+// to the minute of a phase instant (UT Julian day), as PhaseClockTimeOf gives them.
+void FormatPhaseMoment(const Settings& settings, JulianDay phase, char* text, size_t capacity) {
+    const PhaseClockTime shown = PhaseClockTimeOf(settings, phase);
     char date[DateTextCapacity];
-    FormatDate(static_cast<int16_t>(month), static_cast<int16_t>(day), static_cast<int16_t>(year),
-               date, sizeof date);
+    FormatDate(static_cast<int16_t>(shown.Month), static_cast<int16_t>(shown.Day),
+               static_cast<int16_t>(shown.Year), date, sizeof date);
     char time[ClockTimeCapacity];
-    FormatShortTime(settings, hours, time, sizeof time);
+    FormatShortTime(settings, shown.Hours, time, sizeof time);
     TextBuilder out = StartText(text, capacity);
     AppendText(out, "on ");
     AppendText(out, date);
@@ -84,7 +79,7 @@ EventLine LineOf(MoonEvent event, const DailyEphemeris& ephemeris) {
         return {"Moon rise   : ",
                 ephemeris.MoonRise,
                 "  Azi: ",
-                ephemeris.MoonRiseAzimuth,
+                AzimuthShown(ephemeris.MoonRiseAzimuth),
                 CompassWord(ephemeris.MoonRiseAzimuth),
                 NoMoonriseText};
     case MoonEvent::Transit:
@@ -100,7 +95,7 @@ EventLine LineOf(MoonEvent event, const DailyEphemeris& ephemeris) {
     return {"Moon set    : ",
             ephemeris.MoonSet,
             "  Azi: ",
-            ephemeris.MoonSetAzimuth,
+            AzimuthShown(ephemeris.MoonSetAzimuth),
             CompassWord(ephemeris.MoonSetAzimuth),
             NoMoonsetText};
 }
@@ -123,27 +118,20 @@ void FormatEventLine(const Settings& settings, const EventLine& line, char* text
     AppendText(out, line.Word);
 }
 
-// What the offset of the local clock at a phase starts from: the offset at the day's local
-// midnight, and the one the zone and summer-time settings give for that instant.
-struct MidnightOffsets {
-    double Clock;
-    double Settings;
-};
-
-MidnightOffsets MidnightOffsetsOf(const Settings& settings, const ClockState& clock,
-                                  const DailyEphemeris& ephemeris) {
-    return {MidnightUtOffsetHours(clock),
-            UtOffsetHoursAtJulianDay(settings, ephemeris.MidnightJulianDay)};
-}
-
-// The offset of the local clock at a phase: the offset at the day's local midnight, moved by
-// the clocks' changes between then and the phase under the zone and summer-time settings.
-double UtOffsetHoursAtPhase(const Settings& settings, const MidnightOffsets& midnight,
-                            JulianDay phase) {
-    return midnight.Clock + UtOffsetHoursAtJulianDay(settings, phase) - midnight.Settings;
-}
-
 } // namespace
+
+PhaseClockTime PhaseClockTimeOf(const Settings& settings, JulianDay phase) {
+    // Whole minutes since 0 h of Julian day 0's civil date, rounded once, to the nearest.
+    const double local = phase - UtOffsetHoursAtJulianDay(settings, phase) / HoursPerDay;
+    const auto minutes = static_cast<int64_t>(std::llround((local - 0.5) * MinutesPerDay));
+    const int64_t days = minutes / MinutesPerDay - (minutes % MinutesPerDay < 0 ? 1 : 0);
+    const int64_t minuteOfDay = minutes - days * MinutesPerDay;
+    PhaseClockTime shown{};
+    double noon = 0;
+    CivilDateFromJulianDay(static_cast<double>(days) + 1, shown.Year, shown.Month, shown.Day, noon);
+    shown.Hours = static_cast<double>(minuteOfDay) / MinutesPerHour;
+    return shown;
+}
 
 bool MoonEventHappens(double dayFraction) {
     return HappensInDay(dayFraction);
@@ -196,24 +184,18 @@ void FormatMoonEventLines(const Settings& settings, const DailyEphemeris& epheme
                     sizeof texts.MoonSetShortText);
 }
 
-void FormatNextPhase(const Settings& settings, const ClockState& clock,
-                     const DailyEphemeris& ephemeris, SkyTexts& texts) {
+void FormatNextPhase(const Settings& settings, const DailyEphemeris& ephemeris, SkyTexts& texts) {
     CopyText(texts.NextPhaseNameText, sizeof texts.NextPhaseNameText,
              NamesOf(static_cast<PhaseKind>(ephemeris.NextPhaseKind)).Next);
-    const MidnightOffsets midnight = MidnightOffsetsOf(settings, clock, ephemeris);
-    FormatPhaseMoment(
-        settings, UtOffsetHoursAtPhase(settings, midnight, ephemeris.NextPhaseJulianDay),
-        ephemeris.NextPhaseJulianDay, texts.NextPhaseWhenText, sizeof texts.NextPhaseWhenText);
+    FormatPhaseMoment(settings, ephemeris.NextPhaseJulianDay, texts.NextPhaseWhenText,
+                      sizeof texts.NextPhaseWhenText);
 }
 
-void ComputePhaseList(const Settings& settings, const ClockState& clock, DailyEphemeris& ephemeris,
-                      SkyTexts& texts) {
+void ComputePhaseList(const Settings& settings, DailyEphemeris& ephemeris, SkyTexts& texts) {
     UpdateLunation(ephemeris);
-    const MidnightOffsets midnight = MidnightOffsetsOf(settings, clock, ephemeris);
     PhaseListSource source{true, settings.LL24Hour, ephemeris.LunationQuarter, {}};
     for (int i = 0; i < PhaseListLineCount; ++i) {
-        source.UtOffsetHours[i] =
-            UtOffsetHoursAtPhase(settings, midnight, ephemeris.LunationPhases[i]);
+        source.UtOffsetHours[i] = UtOffsetHoursAtJulianDay(settings, ephemeris.LunationPhases[i]);
     }
     if (source == texts.PhaseListWrittenFrom) {
         return;
@@ -224,8 +206,8 @@ void ComputePhaseList(const Settings& settings, const ClockState& clock, DailyEp
         TextBuilder out = StartText(line, PhaseListLineCapacity);
         AppendText(out, NamesOf(kind).List);
         AppendText(out, " ");
-        FormatPhaseMoment(settings, source.UtOffsetHours[i], ephemeris.LunationPhases[i],
-                          line + out.Length, PhaseListLineCapacity - out.Length);
+        FormatPhaseMoment(settings, ephemeris.LunationPhases[i], line + out.Length,
+                          PhaseListLineCapacity - out.Length);
     }
     texts.PhaseListWrittenFrom = source;
 }
@@ -234,7 +216,7 @@ void ComputeMoonDay(const Settings& settings, const ClockState& clock,
                     const ObserverLocation& location, DailyEphemeris& ephemeris, SkyTexts& texts) {
     ComputeMoonEvents(settings, clock, location, ephemeris);
     FormatMoonEventLines(settings, ephemeris, texts);
-    FormatNextPhase(settings, clock, ephemeris, texts);
-    ComputePhaseList(settings, clock, ephemeris, texts);
+    FormatNextPhase(settings, ephemeris, texts);
+    ComputePhaseList(settings, ephemeris, texts);
     ClassifyMoonAge(ephemeris, texts);
 }

@@ -13,6 +13,15 @@
 #include "settings/settings.h"
 #include "timekeeping/clock_state.h"
 
+// A principal phase as every text shows it (the page, the icon title, the almanac and the
+// notifications): its local date and clock time on the clock of the settings' zone in force
+// at the phase, rounded once to the nearest minute.
+struct PhaseClockTime {
+    int Year, Month, Day; // local date, proleptic Gregorian, month 1..12
+    double Hours;         // local clock time, a whole number of minutes in hours, [0, 24)
+};
+PhaseClockTime PhaseClockTimeOf(const Settings& settings, JulianDay phase);
+
 // MoonEventOrder: which of the three events MoonEventLines lists first.
 inline constexpr uint8_t RiseTransitSetOrder = 0;
 inline constexpr uint8_t TransitSetRiseOrder = 1;
@@ -54,15 +63,13 @@ void FormatMoonEventLines(const Settings& settings, const DailyEphemeris& epheme
 
 // Writes NextPhaseNameText ("First Quarter Moon", 18 characters) and NextPhaseWhenText ("on
 // 05/10/94 at  3:07pm", local date and time) of NextPhaseJulianDay and NextPhaseKind.
-void FormatNextPhase(const Settings& settings, const ClockState& clock,
-                     const DailyEphemeris& ephemeris, SkyTexts& texts);
+void FormatNextPhase(const Settings& settings, const DailyEphemeris& ephemeris, SkyTexts& texts);
 
 // Writes PhaseListLines: the New Moon that began the lunation in progress at local midnight
 // and the four principal phases after it, each as "Full Moon     on 05/24/94 at  7:39pm"
 // (local date and time), from LunationPhases (UpdateLunation). Lines written from the same
 // phases, clock offsets and clock format (PhaseListWrittenFrom) are kept as they are.
-void ComputePhaseList(const Settings& settings, const ClockState& clock, DailyEphemeris& ephemeris,
-                      SkyTexts& texts);
+void ComputePhaseList(const Settings& settings, DailyEphemeris& ephemeris, SkyTexts& texts);
 
 // The daily Moon computation: ComputeMoonEvents, FormatMoonEventLines, FormatNextPhase,
 // ComputePhaseList and finally ClassifyMoonAge (MoonAgeIndex, PhaseNameText, VisibilityText).

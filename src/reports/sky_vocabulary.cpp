@@ -65,7 +65,12 @@ void SkyPositionText(double azimuth, double altitude, char* text, size_t capacit
                   CompassWord(azimuth));
 }
 
+double AzimuthShown(double azimuth) {
+    constexpr double RoundsToFullCircle = 359.95; // degrees
+    return azimuth >= RoundsToFullCircle ? 0 : azimuth;
+}
+
 void SkyCoordinatesText(double azimuth, double altitude, char* text, size_t capacity) {
-    std::snprintf(text, capacity, "Azi: %0.1f%c, Alt: %0.1f%c", azimuth, DegreeSign, altitude,
-                  DegreeSign);
+    std::snprintf(text, capacity, "Azi: %0.1f%c, Alt: %0.1f%c", AzimuthShown(azimuth), DegreeSign,
+                  altitude, DegreeSign);
 }

@@ -16,6 +16,10 @@ inline constexpr const char* DescendingText = "Descending";
 // (the solver's -1 for a missing event) give North.
 uint8_t CompassIndex(double azimuth);
 
+// An azimuth in degrees [0, 360) as it is shown to one decimal: one that would round to
+// 360.0 is shown as 0.0, the same direction.
+double AzimuthShown(double azimuth);
+
 // The compass word of an azimuth in degrees ("North", "NNE", "Northeast", ...).
 const char* CompassWord(double azimuth);
 

@@ -44,7 +44,7 @@ const ColorEntry Colors[ColorCount] = {
     {"Red", 255, 0, 0},       {"Dark Red", 128, 0, 0},
     {"Yellow", 255, 255, 0},  {"Lime Green", 0, 255, 0},
     {"Green", 0, 128, 0},     {"Blue", 0, 0, 255},
-    {"Purple", 0, 0, 128},    {"Cyan", 0, 255, 255},
+    {"Navy", 0, 0, 128},      {"Cyan", 0, 255, 255},
     {"Pink", 255, 0, 255},    {"Magenta", 128, 0, 128},
     {"Brown", 128, 128, 0},
 };
@@ -52,7 +52,7 @@ const ColorEntry Colors[ColorCount] = {
 const char* const FaceColorNames[ColorCount] = {
     "No Face", "Black",    "White",  "Light Gray", "Gray",  "Dark Gray",
     "Red",     "Dark Red", "Yellow", "Lime Green", "Green", "Blue",
-    "Purple",  "Cyan",     "Pink",   "Magenta",    "Brown",
+    "Navy",    "Cyan",     "Pink",   "Magenta",    "Brown",
 };
 
 const HatchEntry Hatches[HatchCount] = {

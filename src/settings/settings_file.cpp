@@ -175,6 +175,18 @@ std::string SaveFailureText(const char* iniPath, int error) {
 
 } // namespace
 
+std::string SaveSettingsAtExit(const Settings& settings, const char* iniPath) {
+    if (SaveSettings(settings, iniPath) == 0) {
+        return {};
+    }
+    const int error = errno;
+    const std::string what =
+        IsReadOnlyError(error)
+            ? std::string(iniPath) + " is marked as Read-Only"
+            : std::string(iniPath) + " cannot be written: " + DescribeSettingsFileError(error);
+    return what + "; the settings were not saved";
+}
+
 void SaveSettingsWithWarning(const Settings& settings, const char* iniPath) {
     if (SaveSettings(settings, iniPath) != 0) {
         const std::string text = SaveFailureText(iniPath, errno);

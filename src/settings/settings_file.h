@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "settings/options.h"
 #include "settings/settings.h"
@@ -35,3 +36,8 @@ int SaveSettings(const Settings& settings, const char* iniPath);
 // or its folder may not be written, the file and the reason otherwise (a full disk, ...).
 // The settings in memory stay as they are.
 void SaveSettingsWithWarning(const Settings& settings, const char* iniPath);
+
+// SaveSettings where no box may wait for an answer (the program is ending): what went wrong
+// as one line of text ("... cannot be written: ...; the settings were not saved"), or an
+// empty text when everything was written.
+std::string SaveSettingsAtExit(const Settings& settings, const char* iniPath);

@@ -9,8 +9,11 @@ static_assert(sizeof(std::time_t) >= 8, "calendar time needs 64 bits");
 
 void ReadClock(ClockState& clock) {
     clock.Now = CurrentCalendarTime();
-    clock.LocalTime = LocalWallClock(clock.Now);
-    const std::tm& local = clock.LocalTime;
+    SetLocalClock(LocalWallClock(clock.Now), clock);
+}
+
+void SetLocalClock(const std::tm& local, ClockState& clock) {
+    clock.LocalTime = local;
 
     clock.SecondsOfDay =
         local.tm_hour * SecondsPerHour + local.tm_min * SecondsPerMinute + local.tm_sec;

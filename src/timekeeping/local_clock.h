@@ -13,7 +13,12 @@ inline int64_t CalendarYear(const std::tm& wallClock) {
 }
 
 // Reads the computer's clock (the platform's clock source) and refreshes the clock fields:
-// Now (seconds since 1970, UT), LocalTime (local wall clock), SecondsOfDay (seconds since
-// local midnight), DayFraction (SecondsOfDay / 86400), Year, Month (1..12), Day, Hour and
-// Minute (local wall clock). The zone and summer-time settings play no part here.
+// Now (seconds since 1970, UT) and, from the computer's own zone, the local fields that
+// SetLocalClock fills. The zone and summer-time settings play no part here: applying them
+// (ApplyZoneOffsets) shows Now on the clock of the zone in use.
 void ReadClock(ClockState& clock);
+
+// Sets the local fields of the clock from a local wall-clock date and time: LocalTime,
+// SecondsOfDay (seconds since local midnight), DayFraction (SecondsOfDay / 86400), Year,
+// Month (1..12), Day, Hour and Minute.
+void SetLocalClock(const std::tm& local, ClockState& clock);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "platform/clock_source.h"
 #include "platform/time_zone_database.h"
 #include "settings/option_lists.h"
 #include "timekeeping/date_names.h"
@@ -72,6 +73,18 @@ double UtOffsetHoursAt(const Settings& settings, std::time_t utInstant) {
            static_cast<double>(SecondsPerHour);
 }
 
+std::tm LocalClockAt(const Settings& settings, std::time_t utInstant) {
+    if (SummerTimeModeInUse(settings) == DstSystem) {
+        return LocalWallClock(utInstant);
+    }
+    const std::time_t local = utInstant - OffsetInForceAt(settings, utInstant).UtOffsetSeconds;
+    std::tm wallClock{};
+    if (gmtime_r(&local, &wallClock) == nullptr) {
+        return LocalWallClock(local); // too far out to break down: the same fallback date
+    }
+    return wallClock;
+}
+
 std::time_t UtInstantOfLocalClock(const Settings& settings, int64_t localClock) {
     // The offsets in force a day before and a day after bound the clock time's offset.
     const int64_t before =
@@ -130,10 +143,8 @@ LocalDateOffsets OffsetsOfLocalDate(const Settings& settings, int64_t year, int 
 }
 
 std::time_t ApplyZoneOffsets(const Settings& settings, ClockState& clock) {
-    std::tm wallClock = clock.LocalTime;
-    const std::time_t now = SummerTimeModeInUse(settings) == DstSystem
-                                ? clock.Now
-                                : UtInstantOfLocalClock(settings, timegm(&wallClock));
+    const std::time_t now = clock.Now;
+    SetLocalClock(LocalClockAt(settings, now), clock);
     const OffsetInForce offset = OffsetInForceAt(settings, now);
     clock.ZoneSeconds = offset.StandardSeconds;
     clock.SummerTime = offset.SummerTime;
@@ -153,6 +164,7 @@ std::time_t ApplyZoneOffsets(const Settings& settings, ClockState& clock) {
 }
 
 void ApplyZoneAndSummerTime(const Settings& settings, ClockState& clock) {
+    const std::time_t now = ApplyZoneOffsets(settings, clock);
     BuildDateNames(clock);
-    DescribeZoneInForce(settings, ApplyZoneOffsets(settings, clock), clock.ZoneText);
+    DescribeZoneInForce(settings, now, clock.ZoneText);
 }

@@ -32,6 +32,12 @@ OffsetInForce OffsetInForceAt(const Settings& settings, std::time_t utInstant);
 // The same, in hours to add to local clock time to obtain UT.
 double UtOffsetHoursAt(const Settings& settings, std::time_t utInstant);
 
+// The local wall clock of the settings' zone at the UT instant utInstant (seconds since
+// 1970): in the mode "System" the computer's own (as LocalWallClock gives it); in the others
+// the instant moved by the offset in force under the zone of the list and its summer-time
+// rule, whatever zone the computer itself is set to.
+std::tm LocalClockAt(const Settings& settings, std::time_t utInstant);
+
 // The UT instant (seconds since 1970) at which the local clock of the settings' zone shows
 // localClock: a local date and time counted in seconds since 1970-01-01 00:00 of the local
 // clock (as timegm counts a broken-down time). A clock time the clocks skip (the hour lost in
@@ -57,12 +63,13 @@ struct LocalDateOffsets {
 // The offsets of the local date year-month-day (month 1..12) under the settings.
 LocalDateOffsets OffsetsOfLocalDate(const Settings& settings, int64_t year, int month, int day);
 
-// From the settings and the clock's Now and LocalTime, sets ZoneSeconds (the standard offset,
-// seconds, positive west of Greenwich), SummerTime (in force now), SegmentShift (seconds),
-// UtOffsetHours (hours to add to local clock time to obtain UT, now) and the offsets of the
-// local date of LocalTime (ClocksChangeToday, DayStartUtOffsetHours, DayEndUtOffsetHours,
-// ChangeUtHours), and returns the present moment (UT): in the mode "System" Now; in the
-// others the wall clock of LocalTime read on the settings' zone. No text is built.
+// From the settings and the clock's Now (the present moment, UT), sets the local fields of
+// the clock to Now on the clock of the settings' zone (LocalClockAt, SetLocalClock),
+// ZoneSeconds (the standard offset, seconds, positive west of Greenwich), SummerTime (in
+// force now), SegmentShift (seconds), UtOffsetHours (hours to add to local clock time to
+// obtain UT, now) and the offsets of the local date (ClocksChangeToday,
+// DayStartUtOffsetHours, DayEndUtOffsetHours, ChangeUtHours), and returns Now. No text is
+// built.
 std::time_t ApplyZoneOffsets(const Settings& settings, ClockState& clock);
 
 // ApplyZoneOffsets, and the texts that show the clock: ZoneText (the zone in force at the

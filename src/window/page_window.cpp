@@ -76,12 +76,12 @@ void FitPageToLines(Application& app) {
     GetWindowRect(window, &place);
     const int width = place.right - place.left;
     const int height = place.bottom - place.top;
-    if (width >= needed.cx && height >= needed.cy) {
-        return;
+    if (width < needed.cx || height < needed.cy) {
+        // Grown about its centre, so that a page opened in the middle of the screen stays.
+        const int grownWidth = std::max(width, needed.cx);
+        const int grownHeight = std::max(height, needed.cy);
+        SetWindowPos(window, nullptr, place.left - (grownWidth - width) / 2,
+                     place.top - (grownHeight - height) / 2, grownWidth, grownHeight, SWP_NOZORDER);
     }
-    // Grown about its centre, so that a page opened in the middle of the screen stays there.
-    const int grownWidth = std::max(width, needed.cx);
-    const int grownHeight = std::max(height, needed.cy);
-    SetWindowPos(window, nullptr, place.left - (grownWidth - width) / 2,
-                 place.top - (grownHeight - height) / 2, grownWidth, grownHeight, SWP_NOZORDER);
+    SetMinimumRestoredSize(window, needed.cx, needed.cy);
 }

@@ -22,5 +22,5 @@ RECT InitialPageRect(const char* iniPath);
 bool SavePageRect(HWND window, const char* iniPath);
 
 // Grows the restored window about its centre, where it is smaller, to the size the page's
-// lines need now.
+// lines need now, and makes that size the least the desktop may give it.
 void FitPageToLines(Application& app);

@@ -1,6 +1,7 @@
 #include "window/window_procedure.h"
 
 #include "platform/help.h"
+#include "platform/painting.h"
 #include "platform/system_menu.h"
 #include "platform/timer.h"
 #include "reports/moon_age.h"
@@ -35,6 +36,10 @@ void Resized(Application& app, WPARAM sizeKind) {
     RefreshTickInterval(window);
     StartTickTimer(window);
     if (sizeKind == SIZE_RESTORED) {
+        // A new size (from the window manager or a script too) is painted whole: the
+        // background of the new area, and the lines and the Moon over it.
+        RedrawWholePage(window);
+        InvalidateRect(window.MainWindow, nullptr, true);
         DescribeSkyNow(app.UserSettings, app.Clock, app.Location, app.Ephemeris, app.Texts);
         FormatMoonAge(app.Ephemeris, app.Texts);
         FitPageToLines(app);

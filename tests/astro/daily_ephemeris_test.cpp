@@ -52,12 +52,13 @@ TEST(ComputeDayBasics, HorizonDipGrowsWithAltitudeAndIsZeroBelowSeaLevel) {
     }
 }
 
+// Regression values (the day's events are checked against PyEphem in day_events_test.cpp).
 TEST(PreviousDay, SunEventsOf20June2024) {
     DayFixture f(2024, 6, 21, 4);
     f.Location.AltitudeFeet = 814;
     f.ComputePreviousDay();
-    EXPECT_NEAR(f.Ephemeris.PrevSunRise, 0.226068, 5e-7);
-    EXPECT_NEAR(f.Ephemeris.PrevSunSet, 0.867980, 5e-7);
+    EXPECT_NEAR(f.Ephemeris.PrevSunRise, 0.226067, 5e-7);
+    EXPECT_NEAR(f.Ephemeris.PrevSunSet, 0.867979, 5e-7);
 }
 
 TEST(PreviousDay, SunsetAfterMidnightStillEndsThePreviousDaysDaylight) {

@@ -1,3 +1,5 @@
+// Regression values of the Moon's position (the engine's own output, kept to catch
+// changes); the independent check is Meeus' example 47.a in worked_examples_test.cpp.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,7 @@
 #include "astro/angles.h"
 #include "astro/moon_position.h"
 
-TEST(MoonPosition, ReproducesPublishedPositions) {
+TEST(MoonPosition, RegressionPositions) {
     struct Case {
         JulianDay Jd;
         double Longitude, Latitude, Parallax; // degrees, to 6 decimals
@@ -22,7 +24,7 @@ TEST(MoonPosition, ReproducesPublishedPositions) {
     }
 }
 
-TEST(MoonPosition, CorrectedArgumentsOfAPublishedInstant) {
+TEST(MoonPosition, RegressionCorrectedArgumentsOfAnInstant) {
     const double t = CenturiesSince1900(2448724.5);
     LunarArguments arguments = MeanLunarArguments(t);
     CorrectLunarArguments(t, arguments);

@@ -19,16 +19,20 @@ struct Positions {
 };
 constexpr Positions MidsummerSun{89.2692, 23.436901, 90.308902, 23.438298, 91.348431, 23.432811};
 constexpr Positions Moon{243.499839, -25.320558, 257.926361, -27.608692, 273.100772, -28.355701};
+// Delta T in days: the value these regression values were made with.
+constexpr double DeltaT = 55.184 / 86400;
 
 RiseTransitSet Solve(double h0, double sidereal, double longitude, double latitude,
                      const Positions& p) {
-    return SolveRiseTransitSet(h0, sidereal, longitude, latitude, p.Ra1, p.Dec1, p.Ra2, p.Dec2,
-                               p.Ra3, p.Dec3);
+    return SolveRiseTransitSet(h0, sidereal, DeltaT, longitude, latitude, p.Ra1, p.Dec1, p.Ra2,
+                               p.Dec2, p.Ra3, p.Dec3);
 }
 
 } // namespace
 
-TEST(SolveRiseTransitSet, PublishedDaysAtOneObserver) {
+// Regression values (the solver's own output when it was checked against PyEphem to the
+// second); the independent check is Meeus' example 15.a in worked_examples_test.cpp.
+TEST(SolveRiseTransitSet, RegressionDaysAtOneObserver) {
     struct Case {
         const char* What;
         double H0;
@@ -135,8 +139,8 @@ TEST(SolveRiseTransitSetPair, GivesWhatTwoSingleSolutionsGive) {
     const Positions& p = MidsummerSun;
     RiseTransitSet sun{};
     RiseTransitSet twilight{};
-    SolveRiseTransitSetPair(-1.338979, -18, Sidereal, Longitude, Latitude, p.Ra1, p.Dec1, p.Ra2,
-                            p.Dec2, p.Ra3, p.Dec3, sun, twilight);
+    SolveRiseTransitSetPair(-1.338979, -18, Sidereal, DeltaT, Longitude, Latitude, p.Ra1, p.Dec1,
+                            p.Ra2, p.Dec2, p.Ra3, p.Dec3, sun, twilight);
     for (const auto& [pair, h0] : {std::pair{sun, -1.338979}, std::pair{twilight, -18.0}}) {
         const RiseTransitSet single = Solve(h0, Sidereal, Longitude, Latitude, p);
         EXPECT_EQ(pair.Rise, single.Rise) << h0;

@@ -97,8 +97,8 @@ TEST_F(TidewellInfoPictures, PhaseSheetShowsTheEightOrbitPositionsInTwoRows) {
     const QRgb expected[8][2] = {{Dark, Dark}, {Dark, Lit}, {Dark, Lit}, {Dark, Lit},
                                  {Lit, Lit},   {Lit, Dark}, {Lit, Dark}, {Lit, Dark}};
     for (int tile = 0; tile < 8; ++tile) {
-        EXPECT_EQ(at(tile, 5), expected[tile][0]) << "tile " << tile;
-        EXPECT_EQ(at(tile, 30), expected[tile][1]) << "tile " << tile;
+        EXPECT_EQ(at(tile, 3), expected[tile][0]) << "tile " << tile;
+        EXPECT_EQ(at(tile, 32), expected[tile][1]) << "tile " << tile;
     }
     EXPECT_EQ(qAlpha(sheet.pixel(37, 18)), 0); // the gap between the tiles
 }

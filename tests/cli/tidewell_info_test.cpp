@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -146,11 +148,11 @@ TEST_F(TidewellInfo, PrintsTheIconTitleAndThePageInUtf8) {
     EXPECT_EQ(lines[3], "Ithaca, NY - Lng: 76\u00B0 29.40'W, Lat: 42\u00B0 26.40'N, Alt: 814.0'");
     // The day's own Moon events in the order they happen (PyEphem: 00:19:04, 04:35:57 and
     // 21:03:39).
-    EXPECT_EQ(lines[10], "Moon fraction: 99.7% Waxing  Moon transit: 12:19:03am  Alt:  20.0\u00B0 "
+    EXPECT_EQ(lines[10], "Moon fraction: 99.7% Waxing  Moon transit: 12:19:04am  Alt:  20.0\u00B0 "
                          "Very Low");
     EXPECT_EQ(lines[11], "      Full Moon              Moon set    :  4:35:56am  Azi: 231.1\u00B0 "
                          "Southwest");
-    EXPECT_EQ(lines[12], " on 06/21/24 at  9:10pm      Moon rise   :  9:03:44pm  Azi: 129.6\u00B0 "
+    EXPECT_EQ(lines[12], " on 06/21/24 at  9:09pm      Moon rise   :  9:03:45pm  Azi: 129.6\u00B0 "
                          "Southeast");
     EXPECT_EQ(lines[13], "Moon can be seen later. (Rises in 9 hours, 3 min)");
     EXPECT_TRUE(FilesIn(Here.Path).empty()) << "no TIDEWELL.INI may be written";
@@ -177,6 +179,65 @@ TEST_F(TidewellInfo, ReadsTheNamedSettingsFileWithoutWritingIt) {
     EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
     EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
     EXPECT_EQ(FilesIn(Here.Path), std::vector<std::string>{"mine.ini"});
+}
+
+// The present moment is the computer's UT instant and the page shows it on the clock of the
+// settings' zone (here EST with US summer time), whatever zone the computer is set to; --at
+// is a time on that same clock.
+TEST_F(TidewellInfo, NowAndAtAreOnTheClockOfTheZoneInUse) {
+    const std::string ini = Here.File("eastern.ini");
+    WriteFileBytes(ini, "[Tidewell]\r\nTimeZoneSelection=5\r\nYourDST=2\r\n");
+    // "(The Sun rises in 2 hours, 17 minutes)": the Sun's sentence of the present moment.
+    const auto sunSentence = [](const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) {
+            const size_t at = line.find("(The Sun");
+            if (at != std::string::npos) {
+                return line.substr(at);
+            }
+        }
+        return std::string();
+    };
+    const std::string atSunSentence = [&] {
+        const Finished run =
+            RunProgram({"--ini", ini, "--at", "2026-12-13 05:06:25"}, Here.Path, "UTC");
+        return sunSentence(Lines(run.Out));
+    }();
+    // 05:06:25 EST is 10:06:25 UT, before the 7:22am sunrise.
+    EXPECT_EQ(atSunSentence.rfind("(The Sun rises in 2 hours, 1", 0), 0u) << atSunSentence;
+    for (const char* computerZone : {"UTC", "America/New_York", "Asia/Tokyo"}) {
+        SCOPED_TRACE(computerZone);
+        const Finished at =
+            RunProgram({"--ini", ini, "--at", "2026-12-13 05:06:25"}, Here.Path, computerZone);
+        ASSERT_EQ(at.Status, 0) << at.Err;
+        const std::vector<std::string> atLines = Lines(at.Out);
+        ASSERT_GE(atLines.size(), 3u);
+        EXPECT_EQ(atLines[1], "Sun Dec 13 05:06:25 2026");
+        EXPECT_EQ(atLines[2], "Sunday, December 13th, 2026   EST (UT-5)");
+        EXPECT_EQ(sunSentence(atLines), atSunSentence);
+
+        // Now: the page's clock line is the instant of the run on the Eastern clock.
+        const std::time_t before = std::time(nullptr);
+        const Finished now = RunProgram({"--ini", ini}, Here.Path, computerZone);
+        const std::time_t after = std::time(nullptr);
+        ASSERT_EQ(now.Status, 0) << now.Err;
+        const std::vector<std::string> nowLines = Lines(now.Out);
+        ASSERT_GE(nowLines.size(), 2u);
+        std::vector<std::string> eastern;
+        const std::string saved = std::getenv("TZ") != nullptr ? std::getenv("TZ") : "";
+        setenv("TZ", EasternZone, 1);
+        tzset();
+        for (std::time_t t = before; t <= after; ++t) {
+            std::tm local{};
+            localtime_r(&t, &local);
+            char line[64];
+            std::strftime(line, sizeof line, "%a %b %e %H:%M:%S %Y", &local);
+            eastern.emplace_back(line);
+        }
+        setenv("TZ", saved.c_str(), 1);
+        tzset();
+        EXPECT_NE(std::find(eastern.begin(), eastern.end(), nowLines[1]), eastern.end())
+            << nowLines[1] << " is not " << eastern.front();
+    }
 }
 
 TEST_F(TidewellInfo, WithoutSettingsAFirstRunStartsAtTheComputersZoneAndCity) {
@@ -452,6 +513,11 @@ TEST_F(TidewellInfo, RefusesWhatItCannotDoWithOneLineAndStatus2) {
         {{"--tz", "../../etc/passwd"}, "--tz"},
         {{"--lat", "95"}, "--lat"},
         {{"--lat", "abc"}, "--lat"},
+        {{"--lat", "+-5"}, "--lat"},
+        {{"--lon", "+-5"}, "--lon"},
+        // Pictures past the limit are refused before anything is computed, naming it.
+        {{"--page", Here.File("page.png"), "--size", "4000x3000", "--dpr", "3"}, "8192 pixels"},
+        {{"--phases", Here.File("phases.png"), "--scale", "32", "--dpr", "2"}, "8192 pixels"},
         {{"--lon", "-180.5"}, "--lon"},
         {{"--lon", ""}, "--lon"},
         {{"--days", "3", "--icon", Here.File("icon.png")}, "--days"},
@@ -478,9 +544,10 @@ TEST_F(TidewellInfo, HelpExplainsTheOptionsAndColumns) {
     for (const char* help : {"--help", "-h"}) {
         const Finished run = RunProgram({help}, Here.Path);
         ASSERT_EQ(run.Status, 0);
-        for (const char* word : {"--ini", "--at", "--days", "--csv", "--lat", "--lon", "--tz",
-                                 "--version", "moon_event_order", "utc_offset_hours", "--ics",
-                                 "--ics-events", "supermoon", "Solar eclipses"}) {
+        for (const char* word :
+             {"--ini", "--at", "--days", "--csv", "--lat", "--lon", "--tz", "--version",
+              "moon_event_order", "utc_offset_hours", "--ics", "--ics-events", "supermoon",
+              "Solar eclipses", "the zone in use"}) {
             EXPECT_NE(run.Out.find(word), std::string::npos) << word;
         }
     }

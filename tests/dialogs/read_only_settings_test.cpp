@@ -7,6 +7,7 @@
 #include "resources/about_box_template.h"
 #include "resources/clock_template.h"
 #include "resources/sun_moon_template.h"
+#include "settings/option_lists.h"
 #include "window/menu_commands.h"
 
 namespace {
@@ -22,7 +23,10 @@ class ReadOnlySettingsTest : public OptionDialogTest,
                              public testing::WithParamInterface<ReadOnlyCase> {};
 
 TEST_P(ReadOnlySettingsTest, WarnsOnceAndKeepsTheNewSettings) {
-    StartWith([](Settings&) {});
+    StartWith([](Settings& settings) {
+        settings.TimeZoneSelection = 5; // EST with US summer time
+        settings.YourDST = DstUS;
+    });
     MakeSettingsFileReadOnly();
     const std::string before = ReadFileBytes(IniPath());
 

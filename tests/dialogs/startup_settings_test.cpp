@@ -12,6 +12,7 @@
 #include "resources/about_box_template.h"
 #include "resources/sun_moon_template.h"
 #include "settings/default_settings_file.h"
+#include "settings/option_lists.h"
 #include "timekeeping/scoped_zone.h"
 #include "window/menu_commands.h"
 
@@ -142,9 +143,12 @@ TEST_F(StartupSettingsTest, AFirstRunStartsAtTheCityOfTheComputersZone) {
 
 TEST_F(StartupSettingsTest, AnExistingFileKeepsItsPlaceInAnyZone) {
     ScopedZone zone("Europe/Berlin");
-    StartWith([](Settings&) {});
+    StartWith([](Settings& settings) {
+        settings.TimeZoneSelection = 5; // EST
+        settings.YourDST = DstUS;
+    });
     EXPECT_STREQ(app.UserSettings.LLCity, "Ithaca, NY");
-    EXPECT_EQ(app.UserSettings.YourDST, 2);
+    EXPECT_EQ(app.UserSettings.YourDST, DstUS);
     EXPECT_EQ(IniValue("LLCity"), "Ithaca, NY");
 }
 

@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string>
 
+#include "astro/julian_day.h"
+#include "astro/moon_phase.h"
 #include "icon_fixture.h"
 #include "timekeeping/clock_hands.h"
 
@@ -20,7 +22,7 @@ struct PhaseRow {
     double OrbitPosition; // degrees
     uint32_t FarLeft, NearLeft, NearRight, FarRight;
 };
-constexpr int FarLeftX = 5, NearLeftX = 12, NearRightX = 24, FarRightX = 30;
+constexpr int FarLeftX = 3, NearLeftX = 12, NearRightX = 24, FarRightX = 32;
 
 std::string RowName(const PhaseRow& row) {
     return "At" + std::to_string(static_cast<int>(row.OrbitPosition));
@@ -49,6 +51,30 @@ INSTANTIATE_TEST_SUITE_P(
                     PhaseRow{180, Lit, Lit, Lit, Lit}, PhaseRow{225, Lit, Lit, Lit, Dark},
                     PhaseRow{270, Lit, Lit, Dark, Dark}, PhaseRow{315, Lit, Dark, Dark, Dark}),
     [](const testing::TestParamInfo<PhaseRow>& info) { return RowName(info.param); });
+
+// Across the middle of the big disc the lit part is as wide as the illuminated fraction
+// says, every 12 hours through a whole lunation (from 2026 December 1): the terminator's
+// ellipse has the half-width |cos p| of the disc's. Its edges fall on whole pixels, so the
+// width may be off by a pixel and a half of the 36; a half-width linear in the orbit
+// position was off by up to three and a half pixels between the quarters.
+TEST_F(IconTest, LitWidthAcrossTheMiddleFollowsTheIlluminatedFraction) {
+    constexpr double TolerancePixels = 1.5;
+    UserSettings.BigMoon = 1;
+    const JulianDay start = JulianDayFromCivilDate(2026, 12, 1);
+    for (int step = 0; step <= 60; ++step) {
+        double fraction = 0;
+        double orbitPosition = 0;
+        MoonIllumination(start + step * 0.5, fraction, orbitPosition);
+        ShowBareMoon(orbitPosition);
+        const Picture icon = PaintIcon();
+        int lit = 0;
+        for (int x = 0; x < IconSize; ++x) {
+            lit += icon.At(x, MiddleRow) == Lit ? 1 : 0;
+        }
+        EXPECT_NEAR(lit, fraction * IconSize, TolerancePixels)
+            << "orbit position " << orbitPosition << " degrees";
+    }
+}
 
 using MoonSizeTest = IconTest;
 

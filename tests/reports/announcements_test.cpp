@@ -8,6 +8,7 @@
 
 #include "platform/temporary_directory.h"
 #include "reports/announcements.h"
+#include "settings/option_lists.h"
 #include "sky_day.h"
 
 namespace {
@@ -22,6 +23,9 @@ constexpr double Hours(double hours, double minutes = 0, double seconds = 0) {
 class AnnouncementTest : public testing::Test {
   protected:
     void SetUp() override {
+        // Greenwich time without summer time: the local day is the UT day.
+        sky.UserSettings.TimeZoneSelection = 0;
+        sky.UserSettings.YourDST = DstNone;
         sky.Ephemeris.MidnightJulianDay = June22Midnight;
         sky.Ephemeris.MoonRise = Hours(20);
         sky.Ephemeris.SunSet = Hours(19, 30);

@@ -7,6 +7,7 @@
 #include "astro/moon_phase.h"
 #include "reports/moon_report.h"
 #include "reports/sky_texts.h"
+#include "settings/option_lists.h"
 #include "sky_day.h"
 
 namespace {
@@ -126,7 +127,7 @@ TEST(MoonEventLines, NameAnEventThatDoesNotHappen) {
     }
 }
 
-TEST(NextPhase, NamesTheKindAndTheLocalMinuteAfterTheInstant) {
+TEST(NextPhase, NamesTheKindAndTheNearestLocalMinute) {
     struct Case {
         PhaseKind Kind;
         double LocalHours; // on 9 May 1994, four hours behind UT
@@ -137,18 +138,19 @@ TEST(NextPhase, NamesTheKindAndTheLocalMinuteAfterTheInstant) {
         {PhaseKind::NewMoon, 23 + 59.0 / 60 + 45.0 / 3600, "    New Moon      ",
          "on 05/10/94 at 12:00am"},
         {PhaseKind::FirstQuarter, 15 + 7.0 / 60 + 20.0 / 3600, "First Quarter Moon",
-         "on 05/09/94 at  3:08pm"},
-        {PhaseKind::FullMoon, 6 + 10.0 / 3600, "   Full Moon      ", "on 05/09/94 at  6:01am"},
-        {PhaseKind::LastQuarter, 12 + 10.0 / 3600, "Last Quarter Moon ", "on 05/09/94 at 12:01pm"},
+         "on 05/09/94 at  3:07pm"},
+        {PhaseKind::FullMoon, 6 + 10.0 / 3600, "   Full Moon      ", "on 05/09/94 at  6:00am"},
+        {PhaseKind::LastQuarter, 12 + 30.0 / 3600, "Last Quarter Moon ", "on 05/09/94 at 12:01pm"},
     };
     for (const Case& c : cases) {
-        ClockState clock{};
-        clock.UtOffsetHours = 4;
         DailyEphemeris ephemeris{};
         ephemeris.NextPhaseJulianDay = JulianDayFromDate(1994, 5, 9, c.LocalHours + 4);
         ephemeris.NextPhaseKind = static_cast<int16_t>(c.Kind);
         SkyTexts texts{};
-        FormatNextPhase(ClockSettings(false), clock, ephemeris, texts);
+        Settings eastern = ClockSettings(false);
+        eastern.TimeZoneSelection = 5; // EST, with US summer time in May
+        eastern.YourDST = DstUS;
+        FormatNextPhase(eastern, ephemeris, texts);
         EXPECT_STREQ(texts.NextPhaseNameText, c.Name);
         EXPECT_STREQ(texts.NextPhaseWhenText, c.When);
     }
@@ -156,11 +158,13 @@ TEST(NextPhase, NamesTheKindAndTheLocalMinuteAfterTheInstant) {
 
 // The phases of May and June 1994 (UT, Greenwich), with the time of each phase as the
 // almanacs give it to the minute. The older lunation theory the program uses differs from
-// them by up to two minutes, and the shown minute is the instant's plus one, truncated.
+// them by up to two minutes, and the shown minute is the instant's, rounded to the nearest.
 TEST(PhaseList, IsANewMoonAndTheFourPrincipalPhasesAfterIt) {
     SkyDay sky = DefaultPlaceOn(1994, 5, 20, 0, 0);
+    sky.UserSettings.TimeZoneSelection = 0; // Greenwich, as the almanacs give the phases
+    sky.UserSettings.YourDST = DstNone;
     sky.Ephemeris.MidnightJulianDay = JulianDayFromDate(1994, 5, 20, 0);
-    ComputePhaseList(sky.UserSettings, sky.Clock, sky.Ephemeris, sky.Texts);
+    ComputePhaseList(sky.UserSettings, sky.Ephemeris, sky.Texts);
 
     struct Expected {
         const char* Prefix;
@@ -176,7 +180,7 @@ TEST(PhaseList, IsANewMoonAndTheFourPrincipalPhasesAfterIt) {
         ASSERT_EQ(line.rfind(phases[i].Prefix, 0), 0u) << line;
         EXPECT_EQ(line.size(), 36u) << line;
         const int shown = ShownSeconds(line.substr(29));
-        const int expected = phases[i].Hour * 3600 + (phases[i].Minute + 1) * 60;
+        const int expected = phases[i].Hour * 3600 + phases[i].Minute * 60;
         EXPECT_LE(std::abs(shown - expected), 3 * 60) << line;
     }
 }
@@ -186,7 +190,7 @@ TEST(PhaseList, StartsAtTheNewMoonFoundFromEightDaysBack) {
     // Moon of 10 May, two days before the day.
     SkyDay sky = DefaultPlaceOn(1994, 5, 12, 0, 0);
     sky.Ephemeris.MidnightJulianDay = JulianDayFromDate(1994, 5, 12, 0);
-    ComputePhaseList(sky.UserSettings, sky.Clock, sky.Ephemeris, sky.Texts);
+    ComputePhaseList(sky.UserSettings, sky.Ephemeris, sky.Texts);
     EXPECT_EQ(std::string(sky.Texts.PhaseListLines[0]).rfind("New Moon      on 05/10/94", 0), 0u)
         << sky.Texts.PhaseListLines[0];
 }

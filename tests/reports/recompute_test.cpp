@@ -92,7 +92,7 @@ TEST(DescribeSkyNow, TellsWhereTheSunAndTheMoonAre) {
     EXPECT_NEAR(noon.Ephemeris.MoonFraction, 0.9965, 0.001);
     // The age counts from the New Moon of 6 June 2024, 12:38 UT (the almanacs), which the
     // phase list shows: 15 days, 3 hours and 22 minutes before 16:00 UT on 21 June.
-    EXPECT_STREQ(noon.Texts.PhaseListLines[0], "New Moon      on 06/06/24 at  8:40am");
+    EXPECT_STREQ(noon.Texts.PhaseListLines[0], "New Moon      on 06/06/24 at  8:39am");
     const std::string age = noon.Texts.MoonAgeText;
     ASSERT_EQ(age.rfind("15 days, 3 hours, ", 0), 0u) << age;
     EXPECT_NEAR(std::atoi(age.c_str() + 18), 22, 3) << age;
@@ -111,7 +111,7 @@ TEST(DescribeSkyNow, TellsWhereTheSunAndTheMoonAre) {
 
     // At 22:30 the age agrees with the New Moon the page lists.
     const std::string age2230 = SolsticeDay(22.5).Texts.MoonAgeText;
-    EXPECT_EQ(age2230, "15 days, 13 hours, 50 minutes");
+    EXPECT_EQ(age2230, "15 days, 13 hours, 51 minutes");
 }
 
 TEST(RecomputeDay, ConsecutiveDaysGiveWhatEachDayComputedAloneGives) {

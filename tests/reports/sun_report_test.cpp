@@ -71,10 +71,10 @@ TEST(SunDayTexts, LongestDayAtIthaca) {
     day.Compute();
     const DailyEphemeris& e = day.Ephemeris;
     EXPECT_NEAR(e.SunRise, 0.226218, 5e-7);
-    EXPECT_NEAR(e.SunTransit, 0.547173, 5e-7);
+    EXPECT_NEAR(e.SunTransit, 0.547172, 5e-7);
     EXPECT_NEAR(e.SunSet, 0.868114, 5e-7);
-    EXPECT_NEAR(e.TwilightStart, 0.134561, 5e-7);
-    EXPECT_NEAR(e.TwilightEnd, 0.959752, 5e-7);
+    EXPECT_NEAR(e.TwilightStart, 0.134560, 5e-7);
+    EXPECT_NEAR(e.TwilightEnd, 0.959751, 5e-7);
     // The published azimuths come from positions rounded to 1e-6 degrees.
     EXPECT_NEAR(e.SunRiseAzimuth, 55.910324, 5e-6);
     EXPECT_NEAR(e.SunSetAzimuth, 304.084070, 5e-6);

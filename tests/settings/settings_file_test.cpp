@@ -54,8 +54,8 @@ TEST_F(SettingsFile, WithoutAFileEveryKeyTakesItsDefault) {
     EXPECT_EQ(Loaded.VersionMinor, 0);
     EXPECT_STREQ(Loaded.TimeZoneName, "- 5:00 EST Eastern Standard Time");
     EXPECT_STREQ(Loaded.DstRuleName, "US");
-    EXPECT_STREQ(Loaded.BackgroundName, "Purple");
-    EXPECT_STREQ(Loaded.TextColorName, "Purple");
+    EXPECT_STREQ(Loaded.BackgroundName, "Navy");
+    EXPECT_STREQ(Loaded.TextColorName, "Navy");
     EXPECT_STREQ(Loaded.HatchName, "Solid Color");
     EXPECT_STREQ(Loaded.MinHandColorName, "Dark Gray");
     EXPECT_STREQ(Loaded.HourHandColorName, "Dark Gray");
@@ -154,7 +154,7 @@ TEST_F(SettingsFile, ListIndexOutsideItsListFallsBackToTheDefault) {
         {"YourDST=-1", &Settings::YourDST, 2,
          [](const Settings& s) -> const char* { return s.DstRuleName; }, "US"},
         {"BackgroundSelection=17", &Settings::BackgroundSelection, 12,
-         [](const Settings& s) -> const char* { return s.BackgroundName; }, "Purple"},
+         [](const Settings& s) -> const char* { return s.BackgroundName; }, "Navy"},
         {"Hatch=7", &Settings::Hatch, 0,
          [](const Settings& s) -> const char* { return s.HatchName; }, "Solid Color"},
         {"3MarkColor=-3", &Settings::Mark3Color, 9,

@@ -55,18 +55,6 @@ class FixedClockTest : public testing::Test {
     bool hadZone_ = false;
     std::string savedZone_;
 };
-
-std::tm LocalDateTime(int year, int month, int day, int hour, int minute, int second) {
-    std::tm local{};
-    local.tm_year = year - 1900;
-    local.tm_mon = month - 1;
-    local.tm_mday = day;
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_sec = second;
-    return local;
-}
-
 } // namespace
 
 TEST_F(FixedClockTest, ReadsTheLocalWallClockOfTheFixedTime) {
@@ -127,47 +115,7 @@ TEST_F(FixedClockTest, ReturnsToTheSystemClock) {
     EXPECT_LE(now, std::time(nullptr));
 }
 
-TEST_F(FixedClockTest, LocalWallClockTimeToCalendarTime) {
-    struct Case {
-        std::tm Local;
-        std::time_t Universal;
-    };
-    const Case cases[] = {
-        {LocalDateTime(2026, 7, 4, 12, 20, 30), UniversalTime(2026, 7, 4, 16, 20, 30)},
-        {LocalDateTime(2026, 1, 15, 0, 0, 0), UniversalTime(2026, 1, 15, 5, 0, 0)},
-        // Fields beyond their range carry over: 32 January is 1 February.
-        {LocalDateTime(2026, 1, 32, 0, 0, 0), UniversalTime(2026, 2, 1, 5, 0, 0)},
-    };
-    for (Case c : cases) {
-        // Whatever the caller left in the summer-time field, the zone decides.
-        c.Local.tm_isdst = 0;
-        std::time_t calendarTime = 0;
-        ASSERT_TRUE(CalendarTimeFromLocalWallClock(c.Local, calendarTime));
-        EXPECT_EQ(calendarTime, c.Universal);
-    }
-}
-
-TEST_F(FixedClockTest, FixingTheClockAtALocalTimeReadsItBack) {
-    std::time_t calendarTime = 0;
-    ASSERT_TRUE(CalendarTimeFromLocalWallClock(LocalDateTime(1994, 4, 3, 9, 45, 0), calendarTime));
-    FixClockAt(calendarTime);
-    ClockState clock{};
-    ReadClock(clock);
-    EXPECT_EQ(clock.Year, 1994);
-    EXPECT_EQ(clock.Month, 4);
-    EXPECT_EQ(clock.Day, 3);
-    EXPECT_EQ(clock.Hour, 9);
-    EXPECT_EQ(clock.Minute, 45);
-}
-
 TEST_F(FixedClockTest, MomentsBeyondTheCalendar) {
-    std::tm farFuture = LocalDateTime(2026, 1, 1, 0, 0, 0);
-    farFuture.tm_year = std::numeric_limits<int>::max();
-    farFuture.tm_mon = 12; // carries over into a year beyond the broken-down form
-    std::time_t calendarTime = 12345;
-    EXPECT_FALSE(CalendarTimeFromLocalWallClock(farFuture, calendarTime));
-    EXPECT_EQ(calendarTime, 12345);
-
     const std::tm fallback = LocalWallClock(std::numeric_limits<std::time_t>::max());
     EXPECT_EQ(fallback.tm_year, 0);
     EXPECT_EQ(fallback.tm_mon, 0);

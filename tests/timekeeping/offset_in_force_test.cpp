@@ -4,6 +4,7 @@
 // -4/-3 Santiago, +10:30/+11 Lord Howe, -5/-4 New York).
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -227,6 +228,46 @@ TEST(OffsetInForce, TheClockKnowsTheOffsetsOfItsDate) {
             EXPECT_DOUBLE_EQ(MidnightUtOffsetHours(clock), c.Start);
         } else {
             EXPECT_DOUBLE_EQ(MidnightUtOffsetHours(clock), clock.UtOffsetHours);
+        }
+    }
+}
+
+// The present moment is the computer's UT instant whatever zone the computer is set to: in
+// every mode but System the local clock is that instant on the clock of the picked zone
+// with its summer-time rule, in System the computer's own.
+TEST(OffsetInForce, PresentMomentIsTheComputersInstantInEveryComputerZone) {
+    struct Case {
+        int16_t Zone, Mode;
+        int Hour, Minute;     // the local clock at 2026-12-13 10:06:25 UT
+        const char* ZoneText; // in System mode, for the computer zone Asia/Tokyo
+    };
+    const Case cases[] = {
+        {Eastern, DstUS, 5, 6, "EST (UT-5)"},
+        {AustralianEastern, DstAustralia, 21, 6, "EST, Australia summer time (UT+11)"},
+        {0, DstUK, 10, 6, "GMT (UT+0)"},
+        {Eastern, DstSystem, 19, 6, "Asia/Tokyo, JST (UT+9)"},
+    };
+    const auto ut = static_cast<std::time_t>(ClockSeconds(2026, 12, 13, 10, 6) + 25);
+    for (const char* computerZone : {"UTC", "America/New_York", "Asia/Tokyo"}) {
+        ScopedZone zone(computerZone);
+        for (const Case& c : cases) {
+            const Settings settings = SettingsOf(c.Zone, c.Mode);
+            ClockState clock{};
+            FixClockAt(ut);
+            ReadClock(clock);
+            UseSystemClock();
+            ApplyZoneAndSummerTime(settings, clock);
+            SCOPED_TRACE(testing::Message()
+                         << computerZone << ", zone " << c.Zone << ", mode " << c.Mode);
+            EXPECT_EQ(clock.Now, ut);
+            if (c.Mode == DstSystem && std::string(computerZone) != "Asia/Tokyo") {
+                continue; // the computer's own clock, checked in Tokyo
+            }
+            EXPECT_EQ(clock.Hour, c.Hour);
+            EXPECT_EQ(clock.Minute, c.Minute);
+            EXPECT_EQ(clock.LocalTime.tm_sec, 25);
+            EXPECT_EQ(clock.Day, 13);
+            EXPECT_STREQ(clock.ZoneText, c.ZoneText);
         }
     }
 }

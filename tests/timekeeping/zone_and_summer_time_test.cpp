@@ -16,9 +16,12 @@ Settings ZoneSettings(int16_t zone, int16_t halfHour, int16_t mode) {
     return settings;
 }
 
+// The clock at noon UT of a date.
 ClockState ClockOn(int year, int month, int day) {
+    constexpr std::time_t Noon = 12 * 3600;
+    std::tm date = DateOf(year, month, day);
     ClockState clock{};
-    clock.LocalTime = DateOf(year, month, day);
+    clock.Now = timegm(&date) + Noon;
     return clock;
 }
 
@@ -66,7 +69,6 @@ TEST(ZoneAndSummerTime, SummerTimeFollowsTheLocalDate) {
     const Settings settings = ZoneSettings(5, 0, DstUS);
     for (const Case& c : cases) {
         ClockState clock = ClockOn(c.Year, c.Month, c.Day);
-        clock.LocalTime.tm_hour = 12;
         // A stale flag from the day before must not survive.
         clock.SummerTime = !c.SummerTime;
         ApplyZoneAndSummerTime(settings, clock);

@@ -50,16 +50,20 @@ TEST_F(ShellEndTest, TheMovedIconIsSavedAtOnceWhenAskedFor) {
     EXPECT_EQ(saved.IconYPos, 160);
 }
 
-TEST_F(ShellEndTest, APlaceThatCannotBeRememberedIsTold) {
+// At the end nothing may wait for an answer: a place that cannot be kept is one line on
+// standard error (and a desktop notification), never a box.
+TEST_F(ShellEndTest, APlaceThatCannotBeRememberedIsToldWithoutABox) {
     WriteSettings([](Settings& settings) { settings.SaveIconPos = 1; });
     Start();
     TakeMessageBoxes();
     ASSERT_EQ(chmod(IniPath().c_str(), 0444), 0);
+    testing::internal::CaptureStderr();
     SendMessage(mainWindow, WM_ENDSESSION, 1, 0);
-    const std::vector<MessageBoxRecord> boxes = TakeMessageBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].Text,
-              "TIDEWELL.INI is marked as Read-Only\r    Your changes cannot be saved");
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    const std::string line =
+        "tidewell: " + IniPath() + " is marked as Read-Only; the settings were not saved\n";
+    EXPECT_NE(told.find(line), std::string::npos) << told;
 }
 
 TEST_F(ShellEndTest, TickingSaveIconPosKeepsTheIconsRealPlace) {

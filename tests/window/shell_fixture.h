@@ -16,6 +16,7 @@
 #include "platform/message_loop.h"
 #include "platform/temporary_directory.h"
 #include "qt_support/platform_test.h"
+#include "settings/option_lists.h"
 #include "settings/settings_file.h"
 #include "timekeeping/calendar_dates.h"
 #include "window/application.h"
@@ -49,8 +50,12 @@ class ShellTest : public PlatformTest {
         std::filesystem::current_path(directory.Path);
         FixClockAt(LocalMoment(2024, 5, 10, 15, 7, 30)); // a Friday afternoon
         // Without a settings file of the current version start-up greets the user and asks
-        // for the settings in a dialog; the shell's tests start from such a file.
-        WriteSettings([](Settings&) {});
+        // for the settings in a dialog; the shell's tests start from such a file, on
+        // Greenwich time without summer time, so that the local clock is the UT one fixed.
+        WriteSettings([](Settings& settings) {
+            settings.TimeZoneSelection = 0;
+            settings.YourDST = DstNone;
+        });
     }
 
     void TearDown() override {

@@ -31,7 +31,8 @@ TEST_F(ShellStartTest, ReadsTheSettingsAndShowsTheDayMinimized) {
     EXPECT_EQ(ReadTimerInterval(mainWindow, TickTimerId), 60000);
     EXPECT_DOUBLE_EQ(app.Ephemeris.DateJulianDay, 2460440.5); // 2024 May 10
     EXPECT_NE(app.Texts.SunRiseText[0], '\0');
-    EXPECT_EQ(ReadWindowAppearance(mainWindow).Title, "Friday, May 10th 2024 15:07");
+    // The computer's clock reads 15:07 UT: 17:07 on the clock of the zone picked.
+    EXPECT_EQ(ReadWindowAppearance(mainWindow).Title, "Friday, May 10th 2024 17:07");
     // The first tick found a new day segment; the page is drawn whole at the first paint.
     EXPECT_EQ(app.Clock.ShownDaySegment, app.Clock.DaySegment);
     EXPECT_FALSE(app.Window.PageDrawn);

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <sys/socket.h>
@@ -72,11 +73,20 @@ void EndSignalArrived(int /*signal*/) {
     errno = savedErrno;
 }
 
+// The windows end as at a session end, saving what they keep. Behind a message box or a
+// dialog (also the greeting of a first start, before any window exists) the quit would wait
+// for someone to close it, and a request to end must not wait: the process ends here, its
+// work saved. So it does when the windows asked for no quit, or when the signal comes again.
 void EndSignalReadable(int fd) {
     char bytes[16];
     while (read(fd, bytes, sizeof bytes) > 0) {
     }
     EndSessionForAllWindows();
+    int exitCode = 0;
+    if (ModalLoopRunning() || !QuitPosted(&exitCode)) {
+        std::fflush(nullptr);
+        _exit(exitCode);
+    }
 }
 
 void StartSignalWatch() {

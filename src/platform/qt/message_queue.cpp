@@ -99,6 +99,10 @@ ModalLoopScope::ModalLoopScope() {
     WakeMessageLoop();
 }
 
+bool ModalLoopRunning() {
+    return Queue().ModalDepth > 0;
+}
+
 ModalLoopScope::~ModalLoopScope() {
     --Queue().ModalDepth;
 }

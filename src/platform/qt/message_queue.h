@@ -14,6 +14,9 @@ class ModalLoopScope {
     ModalLoopScope& operator=(const ModalLoopScope&) = delete;
 };
 
+// Whether a modal loop of the desktop (a message box, a dialog) runs now.
+bool ModalLoopRunning();
+
 // Something became available to GetMessage (a posted message, a quit request, a part to
 // paint): wakes the waiting loop.
 void WakeMessageLoop();

@@ -366,6 +366,12 @@ bool IsIconic(HWND window) {
     return LiveWindow(window) != nullptr && window->Iconic;
 }
 
+void SetMinimumRestoredSize(HWND window, int width, int height) {
+    if (LiveWindow(window) != nullptr) {
+        window->Surfaces->Restored().setMinimumSize(width, height);
+    }
+}
+
 bool SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height,
                   unsigned flags) {
     if (LiveWindow(window) == nullptr) {

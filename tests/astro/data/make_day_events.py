@@ -86,9 +86,16 @@ def cell(value, start):
     return '%.6f' % (value - start)
 
 
+def local_midnight(date, offset):
+    """The ephem date of 0 h local time on a date of the proleptic Gregorian calendar, as
+    Tidewell counts dates in every year (ephem reads dates before 1582 as Julian)."""
+    julian_day = datetime.date(*date).toordinal() + 1721424.5
+    return ephem.Date(julian_day - 2415020 + offset / 24.0)
+
+
 def row(name, lat, lon_west, feet, date, offset):
     dip = dip_degrees(feet)
-    start = ephem.Date(datetime.datetime(*date)) + offset / 24.0
+    start = local_midnight(date, offset)
     end = start + 1
     sun = ephem.Sun()
     moon = ephem.Moon()
@@ -105,7 +112,7 @@ def first_day_without(index, lat, lon_west, feet, offset, year):
     day = datetime.date(year, 1, 1)
     moon = ephem.Moon()
     while True:
-        start = ephem.Date(datetime.datetime(day.year, day.month, day.day)) + offset / 24.0
+        start = local_midnight((day.year, day.month, day.day), offset)
         o = observer(lat, lon_west, feet, -34 / 60 + dip_degrees(feet))
         if events_of(moon, o, start, start + 1, False)[index] is None:
             return (day.year, day.month, day.day)
@@ -132,3 +139,6 @@ print(row('Reykjavik - sunset after midnight', 64.15, 21.94, 0, (2024, 6, 15), 0
 print(row('Reykjavik - next day', 64.15, 21.94, 0, (2024, 6, 16), 0))
 print(row('Sydney', -33.87, -151.21, 0, (2024, 3, 15), -11))
 print(row('Quito', -0.18, 78.47, 9350, (2024, 9, 2), 5))
+# A thousand years ago the Earth's rotation lagged the uniform time by about 26 minutes
+# (PyEphem has its own model of that difference, so the two agree to about a minute).
+print(row('Ithaca - year 1000', *ITHACA, (1000, 6, 21), 5))
