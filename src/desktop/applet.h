@@ -45,6 +45,7 @@ class Applet : public QObject {
     const AppletRecords& Records() const { return records_; }
     IconWindow& Icon() { return *icon_; }
     PageWindow& Page() { return *page_; }
+    SoundPlayer& Sounds() { return *sound_; }
     bool PageShown() const;
     // The tick's period now (60 seconds with the icon, 1 with the page) and the wait for the
     // next tick, milliseconds.

@@ -55,6 +55,7 @@ int LoadRecords(AppletRecords& records) {
 }
 
 void RefreshRecords(AppletRecords& records) {
+    records.Location = ObserverLocationOf(DecodeOptions(records.UserSettings).Place);
     ReadClock(records.Clock);
     ApplyZoneAndSummerTime(records.UserSettings, records.Clock);
     ScanIconTitle(records.UserSettings, records.Title);

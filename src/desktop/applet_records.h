@@ -40,8 +40,9 @@ struct TickOutcome {
 // the zone and summer time. Returns 0, or why a file that exists cannot be read.
 int LoadRecords(AppletRecords& records);
 
-// After the settings changed or at start: the clock read again, the zone and summer time,
-// the whole day, the texts of the moment and the icon title.
+// After the settings changed or at start: the observer's place from the settings, the clock
+// read again, the zone and summer time, the whole day, the texts of the moment and the icon
+// title.
 void RefreshRecords(AppletRecords& records);
 
 // One tick of the clock: the Moon now; the clock read again with its zone, summer time and

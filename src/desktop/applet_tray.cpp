@@ -10,8 +10,6 @@ AppletTray::AppletTray(QMenu* menu, QObject* parent) : QObject(parent), menu_(me
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         watch_ = new TrayHostWatch(this);
         connect(watch_, &TrayHostWatch::Appeared, this, &AppletTray::TakeNewHost);
-    } else {
-        tray_->show();
     }
 }
 
@@ -36,12 +34,16 @@ void AppletTray::TakeNewHost() {
     watch_ = nullptr;
     tray_->deleteLater();
     MakeIcon();
-    tray_->show();
+    tray_->setVisible(!icon_.isNull());
 }
 
+// Shown once it has its picture, where a tray host is.
 void AppletTray::SetIcon(const QIcon& icon) {
     icon_ = icon;
     tray_->setIcon(icon);
+    if (watch_ == nullptr && !tray_->isVisible()) {
+        tray_->show();
+    }
 }
 
 void AppletTray::SetToolTip(const QString& text) {

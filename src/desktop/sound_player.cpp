@@ -52,5 +52,6 @@ bool SoundPlayer::Play(const QString& name, bool beepWhenUnplayable) {
     });
     sound->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
     sound->play();
+    emit Started(QString::fromStdString(path));
     return true;
 }

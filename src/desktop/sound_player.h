@@ -22,6 +22,10 @@ class SoundPlayer : public QObject {
     // was found and started.
     bool Play(const QString& name, bool beepWhenUnplayable);
 
+  signals:
+    // A wave file (its full path) started playing.
+    void Started(const QString& path);
+
   private:
     void Stop();
     QSoundEffect* playing_ = nullptr;
