@@ -7,7 +7,7 @@
 namespace {
 
 void BM_DueAnnouncementsNoneDue(benchmark::State& state) {
-    const DesktopOptions options{MoonSeenAutomatically, 1, 1, 15, 1, 15, 1, 15};
+    const DesktopOptions options{MoonSeenAutomatically, 1, 1, 15, 1, 15, 1, 15, 1, 1};
     Settings settings{};
     settings.LLTwiCiv = 1;
     ClockState clock{};

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "astro/angles.h"
+#include "astro/lunar_apsides.h"
 #include "astro/moon_phase.h"
 
 namespace {
@@ -101,6 +102,29 @@ void FindNextPhase(DailyEphemeris& ephemeris) {
            ephemeris.LunationPhases[i] < ephemeris.MidnightJulianDay) {
         ++i;
     }
+    if (ephemeris.NextPhaseJulianDay == ephemeris.LunationPhases[i]) {
+        return; // the same phase as the day before, with its distance
+    }
     ephemeris.NextPhaseJulianDay = ephemeris.LunationPhases[i];
-    ephemeris.NextPhaseKind = static_cast<int16_t>(PhaseKindOf(ephemeris.LunationQuarter + i));
+    const PhaseKind kind = PhaseKindOf(ephemeris.LunationQuarter + i);
+    ephemeris.NextPhaseKind = static_cast<int16_t>(kind);
+    const bool syzygy = kind == PhaseKind::NewMoon || kind == PhaseKind::FullMoon;
+    ephemeris.NextPhaseDistanceKm = syzygy ? MoonDistanceKm(ephemeris.NextPhaseJulianDay) : 0;
+}
+
+void FindNextEclipse(const ObserverLocation& location, DailyEphemeris& ephemeris) {
+    const JulianDay midnight = ephemeris.MidnightJulianDay;
+    if (!(ephemeris.NextEclipseSoughtFrom <= midnight &&
+          midnight <= ephemeris.NextEclipse.Greatest)) {
+        ephemeris.NextEclipse = NextEclipse(midnight);
+        ephemeris.NextEclipseSoughtFrom = midnight;
+    } else if (ephemeris.NextEclipseSeenFrom.Longitude == location.Longitude &&
+               ephemeris.NextEclipseSeenFrom.Latitude == location.Latitude) {
+        return; // the same eclipse seen from the same place
+    }
+    const Eclipse& eclipse = ephemeris.NextEclipse;
+    ephemeris.NextEclipseSeenFrom = location;
+    ephemeris.NextEclipseMoonUp =
+        eclipse.Body == EclipseBody::Lunar &&
+        MoonAltitudeAt(eclipse.Greatest, location.Longitude, location.Latitude).Up;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "astro/day_events.h"
+#include "astro/eclipses.h"
 #include "astro/julian_day.h"
 #include "astro/rise_transit_set.h"
 #include "settings/settings.h"
@@ -44,7 +45,15 @@ struct DailyEphemeris {
     double MoonFraction;  // illuminated fraction, 0..1
     double OrbitPosition; // the Moon's elongation in longitude, 0..360 degrees
     JulianDay NextPhaseJulianDay;
-    int16_t NextPhaseKind; // a PhaseKind
+    int16_t NextPhaseKind;      // a PhaseKind
+    double NextPhaseDistanceKm; // the Moon's distance at a New or Full Moon, 0 at a quarter
+    // The first eclipse whose greatest eclipse is not earlier than local midnight, the instant
+    // it was sought from (it serves every midnight from then to its greatest eclipse), and
+    // whether the Moon is up at the place at a lunar eclipse's greatest eclipse.
+    Eclipse NextEclipse;
+    JulianDay NextEclipseSoughtFrom;
+    bool NextEclipseMoonUp;
+    ObserverLocation NextEclipseSeenFrom; // the place NextEclipseMoonUp was found for
     // The principal phases from the New Moon that began the lunation in progress at local
     // midnight to the next New Moon (UT), and the number of the first (see PrincipalPhaseAt).
     JulianDay LunationPhases[LunationPhaseCount];
@@ -93,9 +102,13 @@ void ComputeDayBasics(const ClockState& clock, const ObserverLocation& location,
 // lunation than the one they hold.
 void UpdateLunation(DailyEphemeris& ephemeris);
 
-// Writes NextPhaseJulianDay and NextPhaseKind: the first principal phase from local midnight
-// on (UpdateLunation first).
+// Writes NextPhaseJulianDay, NextPhaseKind and NextPhaseDistanceKm: the first principal
+// phase from local midnight on (UpdateLunation first).
 void FindNextPhase(DailyEphemeris& ephemeris);
+
+// Writes NextEclipse (sought again only when local midnight lies outside the span the one it
+// holds serves) and NextEclipseMoonUp for the observer (ComputeDayBasics first).
+void FindNextEclipse(const ObserverLocation& location, DailyEphemeris& ephemeris);
 
 // Writes PrevSunRise (plus LLEastOb seconds) and PrevSunSet (minus LLWestOb seconds): the
 // previous local day's sunrise and the sunset that ends its daylight, as fractions of that

@@ -27,6 +27,18 @@ struct EventRow {
     int16_t DesktopOptions::*Lead;
 };
 
+// An event announced at its moment: its check box and flag.
+struct MomentRow {
+    int CheckId;
+    int16_t DesktopOptions::*Flag;
+};
+
+constexpr MomentRow MomentRows[] = {
+    {PhasesCheck, &DesktopOptions::NotifyPhases},
+    {EclipsesCheck, &DesktopOptions::NotifyEclipses},
+    {SupermoonsCheck, &DesktopOptions::NotifySupermoons},
+};
+
 constexpr EventRow EventRows[] = {
     {MoonriseCheck, MoonriseLeadEdit, &DesktopOptions::NotifyMoonrise,
      &DesktopOptions::MoonriseLead},
@@ -59,7 +71,9 @@ void ShowOptions(HWND dialog, const DesktopOptions& options) {
     for (int16_t view = 0; view < static_cast<int16_t>(std::size(ViewRadios)); ++view) {
         SetCheck(dialog, ViewRadios[view], options.MoonSeenFrom == view);
     }
-    SetCheck(dialog, PhasesCheck, options.NotifyPhases != 0);
+    for (const MomentRow& row : MomentRows) {
+        SetCheck(dialog, row.CheckId, options.*row.Flag != 0);
+    }
     for (const EventRow& row : EventRows) {
         SetCheck(dialog, row.CheckId, options.*row.Flag != 0);
         ShowInteger(dialog, row.LeadId, options.*row.Lead);
@@ -98,7 +112,9 @@ bool ReadOptions(HWND dialog, DesktopOptions& options) {
             options.MoonSeenFrom = view;
         }
     }
-    options.NotifyPhases = ReadCheck(dialog, PhasesCheck);
+    for (const MomentRow& row : MomentRows) {
+        options.*row.Flag = ReadCheck(dialog, row.CheckId);
+    }
     bool valid = true;
     for (const EventRow& row : EventRows) {
         options.*row.Flag = ReadCheck(dialog, row.CheckId);

@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "astro/lunar_apsides.h"
 #include "astro/moon_phase.h"
 #include "platform/private_profile.h"
 #include "reports/moon_report.h"
+#include "reports/sky_event_names.h"
 #include "reports/time_format.h"
 #include "timekeeping/time_units.h"
 
@@ -18,8 +20,9 @@ constexpr double UnixEpochJulianDay = 2440587.5;
 constexpr double HoursPerDay = 24;
 
 constexpr const char* AnnouncedSection = "Announced";
-constexpr const char* AnnouncedKeys[SkyEventCount] = {"LastPhase", "LastMoonrise", "LastSunset",
-                                                      "LastTwilightEnd"};
+constexpr const char* AnnouncedKeys[SkyEventCount] = {
+    "LastPhase", "LastMoonrise", "LastSunset", "LastTwilightEnd", "LastEclipse", "LastSupermoon"};
+constexpr double FullMoonOrbitPosition = 180; // degrees
 
 // Per principal phase: its name and the Moon's orbit position at it.
 struct PhaseFacts {
@@ -132,6 +135,32 @@ std::vector<Announcement> DueAnnouncements(const DesktopOptions& options, const 
                                  std::string(facts.Name) + " at",
                                  ClockText(settings, PhaseClockTimeOf(settings, phase).Hours)));
         }
+    }
+
+    // The day's eclipse, a lunar one only where the Moon is up; solar ones by name, for the
+    // Earth as a whole.
+    const Eclipse& eclipse = ephemeris.NextEclipse;
+    const bool seen = eclipse.Body == EclipseBody::Solar || ephemeris.NextEclipseMoonUp;
+    if (options.NotifyEclipses != 0 && eclipse.Greatest > 0 && seen &&
+        IsDue({SkyEvent::Eclipse, eclipse.Greatest, 0}, now, announced)) {
+        const double orbit = eclipse.Body == EclipseBody::Solar ? 0 : FullMoonOrbitPosition;
+        due.push_back(MakeAnnouncement(
+            SkyEvent::Eclipse, eclipse.Greatest, now, orbit, EclipseName(eclipse),
+            "Greatest eclipse at",
+            ClockText(settings, PhaseClockTimeOf(settings, eclipse.Greatest).Hours)));
+    }
+    const JulianDay fullMoon = ephemeris.NextPhaseJulianDay;
+    if (options.NotifySupermoons != 0 &&
+        ephemeris.NextPhaseKind == static_cast<int16_t>(PhaseKind::FullMoon) &&
+        ephemeris.NextPhaseDistanceKm > 0 && ephemeris.NextPhaseDistanceKm < SupermoonDistanceKm &&
+        IsDue({SkyEvent::Supermoon, fullMoon, 0}, now, announced)) {
+        char distance[AnnouncementTextCapacity];
+        const long km = std::lround(ephemeris.NextPhaseDistanceKm);
+        std::snprintf(distance, sizeof distance, "Full Moon %ld,%03ld km away at", km / 1000,
+                      km % 1000);
+        due.push_back(MakeAnnouncement(
+            SkyEvent::Supermoon, fullMoon, now, FullMoonOrbitPosition, "Supermoon", distance,
+            ClockText(settings, PhaseClockTimeOf(settings, fullMoon).Hours)));
     }
 
     const TwilightWords twilight = TwilightWordsFor(settings);

@@ -1,6 +1,7 @@
-// What the desktop announces and when: each principal phase of the Moon at its moment, and
-// as chosen the moonrise, the sunset and the end of the evening twilight, each a chosen
-// number of minutes ahead. An event is announced once (the last announced event of each
+// What the desktop announces and when: each principal phase of the Moon, each eclipse (a
+// lunar one only where the Moon is up) and each supermoon at its moment, and as chosen the
+// moonrise, the sunset and the end of the evening twilight, each a chosen number of minutes
+// ahead. An event is announced once (the last announced event of each
 // kind is remembered, also across a restart), at the first clock tick at or after its
 // moment, and not at all once the event itself lies more than LateAnnouncementSeconds in
 // the past (the computer slept through it).
@@ -17,8 +18,8 @@
 #include "settings/settings.h"
 #include "timekeeping/clock_state.h"
 
-enum class SkyEvent : uint8_t { Phase, Moonrise, Sunset, TwilightEnd };
-inline constexpr int SkyEventCount = 4;
+enum class SkyEvent : uint8_t { Phase, Moonrise, Sunset, TwilightEnd, Eclipse, Supermoon };
+inline constexpr int SkyEventCount = 6;
 
 // How long after an event its announcement may still come, in seconds.
 inline constexpr int64_t LateAnnouncementSeconds = 600;
@@ -40,7 +41,8 @@ struct Announcement {
 };
 
 // The announcements due at the clock's present moment, for the day's figures of the local
-// date (RecomputeDay of that date), in the order phase, moonrise, sunset, twilight end.
+// date (RecomputeDay of that date), in the order phase, eclipse, supermoon, moonrise,
+// sunset, twilight end.
 std::vector<Announcement> DueAnnouncements(const DesktopOptions& options, const Settings& settings,
                                            const ClockState& clock, const DailyEphemeris& ephemeris,
                                            const AnnouncedEvents& announced);

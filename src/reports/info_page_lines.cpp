@@ -172,6 +172,7 @@ void AddMoonLines(const DailyEphemeris& ephemeris, const SkyTexts& texts, int16_
     AddLine(page, PageX, y += LineStep, Fixed, "%s   %s", texts.PhaseListLines[2],
             texts.PhaseListLines[3]);
     AddLine(page, PageX, y += LineStep, Fixed, "%s", texts.PhaseListLines[4]);
+    AddLine(page, PageX, y += LineStep, Fixed, "%s", texts.NextEclipseText);
 }
 
 } // namespace

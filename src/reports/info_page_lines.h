@@ -9,8 +9,9 @@
 // then at x = 5 the location (y 40), the Sun's twilight, rise, transit and set (70, 85,
 // 100), the daylight (130), the Sun now (one or two lines from 160), the Moon's fraction,
 // next phase and events (three lines 30 pixels further), the Moon now (one or two lines 30
-// further), its phase, visibility and age (three lines 30 further) and the phase list
-// (three lines 30 further), with 15 pixels from line to line. All lines share one colour.
+// further), its phase, visibility and age (three lines 30 further), the phase list (three
+// lines 30 further) and the next eclipse (the line after), with 15 pixels from line to
+// line. All lines share one colour.
 #pragma once
 
 #include <cstdint>
@@ -24,8 +25,8 @@
 // its texts at their full capacity, has 139 characters. A longer line (a location with
 // absurd numbers from a damaged settings file) is cut.
 inline constexpr int PageLineCapacity = 140;
-// The date-and-time line and at most 19 page lines.
-inline constexpr int MaxPageLines = 20;
+// The date-and-time line and at most 20 page lines.
+inline constexpr int MaxPageLines = 21;
 
 enum class PageLineFont : uint8_t {
     System, // the system font: the date-and-time line, redrawn on every paint

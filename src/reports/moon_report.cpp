@@ -4,11 +4,14 @@
 #include "reports/moon_report.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include "astro/horizon.h"
 #include "astro/moon_phase.h"
 #include "reports/degree_sign.h"
 #include "reports/moon_age.h"
+#include "reports/sky_event_names.h"
 #include "reports/sky_vocabulary.h"
 #include "reports/text_builder.h"
 #include "reports/time_format.h"
@@ -212,11 +215,42 @@ void ComputePhaseList(const Settings& settings, DailyEphemeris& ephemeris, SkyTe
     texts.PhaseListWrittenFrom = source;
 }
 
+void FormatSkyCalendar(const Settings& settings, const ObserverLocation& location,
+                       DailyEphemeris& ephemeris, SkyTexts& texts) {
+    FindNextEclipse(location, ephemeris);
+    const Eclipse& eclipse = ephemeris.NextEclipse;
+    TextBuilder out = StartText(texts.NextEclipseText, sizeof texts.NextEclipseText);
+    AppendText(out, EclipseName(eclipse));
+    AppendText(out, " ");
+    FormatPhaseMoment(settings, eclipse.Greatest, texts.NextEclipseText + out.Length,
+                      sizeof texts.NextEclipseText - out.Length);
+    out.Length += std::strlen(texts.NextEclipseText + out.Length);
+    if (eclipse.Body == EclipseBody::Lunar) {
+        AppendText(out, ephemeris.NextEclipseMoonUp ? ", Moon up" : ", Moon down");
+    }
+
+    // Local dates from today's to the phase's.
+    const PhaseClockTime shown = PhaseClockTimeOf(settings, ephemeris.NextPhaseJulianDay);
+    const long days = std::lround(JulianDayFromCivilDate(shown.Year, shown.Month, shown.Day) -
+                                  ephemeris.DateJulianDay);
+    char countdown[PhaseCountdownTextCapacity];
+    const char* name = PrincipalPhaseName(static_cast<PhaseKind>(ephemeris.NextPhaseKind));
+    if (days <= 0) {
+        std::snprintf(countdown, sizeof countdown, "%s today", name);
+    } else if (days == 1) {
+        std::snprintf(countdown, sizeof countdown, "%s tomorrow", name);
+    } else {
+        std::snprintf(countdown, sizeof countdown, "%s in %ld days", name, days);
+    }
+    CopyText(texts.PhaseCountdownText, sizeof texts.PhaseCountdownText, countdown);
+}
+
 void ComputeMoonDay(const Settings& settings, const ClockState& clock,
                     const ObserverLocation& location, DailyEphemeris& ephemeris, SkyTexts& texts) {
     ComputeMoonEvents(settings, clock, location, ephemeris);
     FormatMoonEventLines(settings, ephemeris, texts);
     FormatNextPhase(settings, ephemeris, texts);
     ComputePhaseList(settings, ephemeris, texts);
+    FormatSkyCalendar(settings, location, ephemeris, texts);
     ClassifyMoonAge(ephemeris, texts);
 }

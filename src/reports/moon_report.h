@@ -71,7 +71,15 @@ void FormatNextPhase(const Settings& settings, const DailyEphemeris& ephemeris, 
 // phases, clock offsets and clock format (PhaseListWrittenFrom) are kept as they are.
 void ComputePhaseList(const Settings& settings, DailyEphemeris& ephemeris, SkyTexts& texts);
 
+// Finds the next eclipse (FindNextEclipse) and writes NextEclipseText ("Total lunar eclipse
+// on 03/14/25 at  2:59am, Moon up": the name, the local date and time of greatest eclipse,
+// and for a lunar one whether the Moon is up at the place then) and PhaseCountdownText ("Full
+// Moon in 5 days", "... tomorrow", "... today": the local dates until NextPhaseJulianDay).
+void FormatSkyCalendar(const Settings& settings, const ObserverLocation& location,
+                       DailyEphemeris& ephemeris, SkyTexts& texts);
+
 // The daily Moon computation: ComputeMoonEvents, FormatMoonEventLines, FormatNextPhase,
-// ComputePhaseList and finally ClassifyMoonAge (MoonAgeIndex, PhaseNameText, VisibilityText).
+// ComputePhaseList, FormatSkyCalendar and finally ClassifyMoonAge (MoonAgeIndex,
+// PhaseNameText, VisibilityText).
 void ComputeMoonDay(const Settings& settings, const ClockState& clock,
                     const ObserverLocation& location, DailyEphemeris& ephemeris, SkyTexts& texts);

@@ -21,6 +21,10 @@ inline constexpr int CoordinatesTextCapacity = 31; // "Azi: 151.3°, Alt: 42.0°
 inline constexpr int MoonEventLineCount = 3;
 inline constexpr int MoonEventLineCapacity = 51;
 inline constexpr int NextPhaseTextCapacity = 31;
+// "Penumbral lunar eclipse on 03/14/25 at 12:59am, Moon down" has 57 characters.
+inline constexpr int NextEclipseTextCapacity = 64;
+// "First Quarter in 29 days" has 24 characters.
+inline constexpr int PhaseCountdownTextCapacity = 32;
 inline constexpr int PhaseListLineCount = 5;
 inline constexpr int PhaseListLineCapacity = 41;
 inline constexpr int PhaseNameCapacity = 21;
@@ -72,6 +76,10 @@ struct SkyTexts {
     char NextPhaseNameText[NextPhaseTextCapacity];
     char NextPhaseWhenText[NextPhaseTextCapacity];
     char PhaseListLines[PhaseListLineCount][PhaseListLineCapacity];
+    // "Total lunar eclipse on 03/14/25 at  2:59am, Moon up": the next eclipse, local time
+    char NextEclipseText[NextEclipseTextCapacity];
+    // "Full Moon in 5 days", "Full Moon tomorrow", "Full Moon today": the next principal phase
+    char PhaseCountdownText[PhaseCountdownTextCapacity];
     PhaseListSource PhaseListWrittenFrom;
     char PhaseNameText[PhaseNameCapacity];       // phase name by age
     char VisibilityText[VisibilityTextCapacity]; // visibility period by age

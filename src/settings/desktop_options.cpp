@@ -32,6 +32,8 @@ constexpr DesktopKey DesktopKeys[] = {
     {NotificationSection, "NotifyTwilightEnd", &DesktopOptions::NotifyTwilightEnd, 0, 1, 0},
     {NotificationSection, "TwilightEndLead", &DesktopOptions::TwilightEndLead, 0, MaxLeadMinutes,
      DefaultLeadMinutes},
+    {NotificationSection, "NotifyEclipses", &DesktopOptions::NotifyEclipses, 0, 1, 1},
+    {NotificationSection, "NotifySupermoons", &DesktopOptions::NotifySupermoons, 0, 1, 1},
 };
 
 } // namespace

@@ -27,12 +27,15 @@ struct DesktopOptions {
     int16_t SunsetLead;        // minutes before sunset
     int16_t NotifyTwilightEnd; // the end of the evening twilight of the chosen kind
     int16_t TwilightEndLead;   // minutes before the twilight ends
+    int16_t NotifyEclipses;    // at greatest eclipse: solar ones, lunar ones while the Moon is up
+    int16_t NotifySupermoons;  // at a Full Moon nearer than 360,000 km
 
     bool operator==(const DesktopOptions&) const = default;
 };
 
 // The options from the file at iniPath; a missing file, section or key gives the default
-// (Automatic, phases announced, the other events not, 15 minutes ahead), and a value out
+// (Automatic, phases, eclipses and supermoons announced, the other events not, 15 minutes
+// ahead), and a value out
 // of its range gives the default too.
 void LoadDesktopOptions(DesktopOptions& options, const char* iniPath);
 

@@ -106,6 +106,10 @@ const char* FieldText(char code, const ClockState& clock, const SkyTexts& texts)
         return texts.VisibilityText;
     case 'I':
         return texts.MoonPositionText;
+    case 'e':
+        return texts.NextEclipseText;
+    case 'n':
+        return texts.PhaseCountdownText;
     default:
         return nullptr;
     }

@@ -141,7 +141,7 @@ TEST_F(TidewellInfo, PrintsTheIconTitleAndThePageInUtf8) {
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Err, "");
     const std::vector<std::string> lines = Lines(run.Out);
-    ASSERT_EQ(lines.size(), 20u) << run.Out; // the title, the date and time, 18 page lines
+    ASSERT_EQ(lines.size(), 21u) << run.Out; // the title, the date and time, 19 page lines
     EXPECT_EQ(lines[0], "The Moon rises at  9:04pm");
     EXPECT_EQ(lines[1], "Fri Jun 21 12:00:00 2024");
     EXPECT_EQ(lines[2], "Friday, June 21st, 2024   EST, US summer time (UT-4)");
@@ -155,6 +155,10 @@ TEST_F(TidewellInfo, PrintsTheIconTitleAndThePageInUtf8) {
     EXPECT_EQ(lines[12], " on 06/21/24 at  9:09pm      Moon rise   :  9:03:45pm  Azi: 129.6\u00B0 "
                          "Southeast");
     EXPECT_EQ(lines[13], "Moon can be seen later. (Rises in 9 hours, 3 min)");
+    // The partial lunar eclipse of 2024 September 18, greatest at 02:44 UT (NASA), the
+    // evening before in Ithaca with the Moon up.
+    EXPECT_EQ(lines[20].rfind("Partial lunar eclipse on 09/17/24 at 10:4", 0), 0u) << lines[20];
+    EXPECT_EQ(lines[20].substr(lines[20].size() - 9), ", Moon up") << lines[20];
     EXPECT_TRUE(FilesIn(Here.Path).empty()) << "no TIDEWELL.INI may be written";
 }
 
@@ -366,7 +370,8 @@ TEST_F(TidewellInfo, APhaseAfterAChangeShowsTheClockOfItsDay) {
     ASSERT_EQ(run.Status, 0) << run.Err;
     const std::vector<std::string> lines = Lines(run.Out);
     ASSERT_GE(lines.size(), 2u);
-    const std::string& lastPhase = lines.back();
+    ASSERT_GE(lines.size(), 3u);
+    const std::string& lastPhase = lines[lines.size() - 2]; // before the next eclipse
     EXPECT_EQ(lastPhase.rfind("New Moon      on 11/01/24 at  1:4", 0), 0u) << lastPhase;
 }
 

@@ -51,9 +51,10 @@ TEST_F(NotificationsDialogTest, OkSavesAndTurnsTheMoon) {
         ClickDialogItem(dialog, PhasesCheck);
         ClickDialogItem(dialog, MoonriseCheck);
         TypeIntoDialogItem(dialog, MoonriseLeadEdit, " 30 ");
+        ClickDialogItem(dialog, SupermoonsCheck);
         ClickDialogItem(dialog, IDOK);
     });
-    const DesktopOptions expected{MoonSeenFromSouth, 0, 1, 30, 0, 15, 0, 15};
+    const DesktopOptions expected{MoonSeenFromSouth, 0, 1, 30, 0, 15, 0, 15, 1, 0};
     EXPECT_EQ(app.Desktop, expected);
     DesktopOptions saved{};
     LoadDesktopOptions(saved, IniPath().c_str());
@@ -133,14 +134,15 @@ TEST_F(NotificationsDialogTest, TabOrderAndCaptionsFit) {
         SavePictureWhenAsked(dialog, "dialog-notifications.png");
         ClickDialogItem(dialog, MoonriseCheck); // its minutes now take the focus in turn
         std::vector<int> order{FocusedDialogItem(dialog)};
-        for (int step = 0; step < 11; ++step) {
+        for (int step = 0; step < 13; ++step) {
             PressDialogKey(dialog, DialogKey::Tab);
             order.push_back(FocusedDialogItem(dialog));
         }
-        EXPECT_EQ(order, (std::vector<int>{AutomaticViewRadio, NorthernViewRadio, SouthernViewRadio,
-                                           PhasesCheck, MoonriseCheck, MoonriseLeadEdit,
-                                           SunsetCheck, TwilightEndCheck, StartWithDesktopCheck,
-                                           IDOK, IDCANCEL, AutomaticViewRadio}));
+        EXPECT_EQ(order,
+                  (std::vector<int>{AutomaticViewRadio, NorthernViewRadio, SouthernViewRadio,
+                                    PhasesCheck, MoonriseCheck, MoonriseLeadEdit, SunsetCheck,
+                                    TwilightEndCheck, EclipsesCheck, SupermoonsCheck,
+                                    StartWithDesktopCheck, IDOK, IDCANCEL, AutomaticViewRadio}));
         for (const DialogItemPlace& item : ReadDialogPlace(dialog).Items) {
             EXPECT_LE(item.TextWidth, item.TextRoom) << item.Caption;
         }

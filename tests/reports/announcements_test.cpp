@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/moon_phase.h"
 #include "platform/temporary_directory.h"
 #include "reports/announcements.h"
 #include "settings/option_lists.h"
@@ -38,7 +39,7 @@ class AnnouncementTest : public testing::Test {
     }
 
     SkyDay sky = DefaultPlaceOn(2024, 6, 22, 0, 0);
-    DesktopOptions options{MoonSeenAutomatically, 0, 1, 15, 0, 15, 0, 15};
+    DesktopOptions options{MoonSeenAutomatically, 0, 1, 15, 0, 15, 0, 15, 0, 0};
     AnnouncedEvents announced{};
 };
 
@@ -105,7 +106,7 @@ TEST_F(AnnouncementTest, NothingForDaysWithoutTheEventOrWithItOff) {
 }
 
 TEST_F(AnnouncementTest, SunsetAndTheChosenTwilightsEnd) {
-    options = {MoonSeenAutomatically, 0, 0, 15, 1, 0, 1, 5};
+    options = {MoonSeenAutomatically, 0, 0, 15, 1, 0, 1, 5, 0, 0};
     sky.UserSettings.LLTwiCiv = 0;
     sky.UserSettings.LLTwiNau = 1;
     sky.UserSettings.LL24Hour = 1;
@@ -122,7 +123,7 @@ TEST_F(AnnouncementTest, SunsetAndTheChosenTwilightsEnd) {
 // The Full Moon of 22 June 2024 at 01:08 UT (U.S. Naval Observatory, Phases of the Moon);
 // the program's phase series, for calculators, comes within a few minutes of it.
 TEST_F(AnnouncementTest, FullMoonAtItsMomentWithItsPicture) {
-    options = {MoonSeenAutomatically, 1, 0, 15, 0, 15, 0, 15};
+    options = {MoonSeenAutomatically, 1, 0, 15, 0, 15, 0, 15, 0, 0};
     EXPECT_TRUE(DueAt(Hours(1, 4)).empty());
     const std::vector<Announcement> due = DueAt(Hours(1, 12));
     ASSERT_EQ(due.size(), 1u);
@@ -133,6 +134,48 @@ TEST_F(AnnouncementTest, FullMoonAtItsMomentWithItsPicture) {
     ASSERT_EQ(body.rfind("Full Moon at ", 0), 0u) << body;
     EXPECT_NEAR(ShownSeconds(body.substr(13)), 1 * 3600 + 8 * 60, 180) << body;
     EXPECT_TRUE(DueAt(Hours(1, 25)).empty()); // asleep through it
+}
+
+// The day's eclipse at its greatest eclipse, a solar one by name, a lunar one only where the
+// Moon is up; a supermoon at its Full Moon. Each once.
+TEST_F(AnnouncementTest, EclipsesWhereTheyAreSeenAndSupermoons) {
+    options.NotifyMoonrise = 0;
+    options.NotifyEclipses = 1;
+    options.NotifySupermoons = 1;
+    Eclipse& eclipse = sky.Ephemeris.NextEclipse;
+    eclipse = {EclipseBody::Lunar, EclipseKind::Total, June22Midnight + Hours(3), 0, 1.2, 0.3};
+    sky.Ephemeris.NextEclipseMoonUp = false;
+    EXPECT_TRUE(DueAt(Hours(3, 1)).empty());
+    sky.Ephemeris.NextEclipseMoonUp = true;
+    std::vector<Announcement> due = DueAt(Hours(3, 1));
+    ASSERT_EQ(due.size(), 1u);
+    EXPECT_EQ(due[0].Event, SkyEvent::Eclipse);
+    EXPECT_STREQ(due[0].Summary, "Total lunar eclipse now");
+    EXPECT_STREQ(due[0].Body, "Greatest eclipse at 3:00am");
+    EXPECT_EQ(due[0].OrbitPosition, 180);
+    RememberAnnouncement(due[0], announced);
+    EXPECT_TRUE(DueAt(Hours(3, 2)).empty());
+
+    eclipse = {EclipseBody::Solar, EclipseKind::Annular, June22Midnight + Hours(15), 0, 0.9, 0.4};
+    sky.Ephemeris.NextEclipseMoonUp = false;
+    due = DueAt(Hours(15));
+    ASSERT_EQ(due.size(), 1u);
+    EXPECT_STREQ(due[0].Summary, "Annular solar eclipse now");
+    options.NotifyEclipses = 0;
+    EXPECT_TRUE(DueAt(Hours(15)).empty());
+
+    sky.Ephemeris.NextPhaseKind = static_cast<int16_t>(PhaseKind::FullMoon);
+    sky.Ephemeris.NextPhaseJulianDay = June22Midnight + Hours(1, 8);
+    sky.Ephemeris.NextPhaseDistanceKm = 361000;
+    EXPECT_TRUE(DueAt(Hours(1, 9)).empty());
+    sky.Ephemeris.NextPhaseDistanceKm = 357371.4;
+    due = DueAt(Hours(1, 9));
+    ASSERT_EQ(due.size(), 1u);
+    EXPECT_EQ(due[0].Event, SkyEvent::Supermoon);
+    EXPECT_STREQ(due[0].Summary, "Supermoon now");
+    EXPECT_STREQ(due[0].Body, "Full Moon 357,371 km away at 1:08am");
+    RememberAnnouncement(due[0], announced);
+    EXPECT_TRUE(DueAt(Hours(1, 10)).empty());
 }
 
 TEST_F(AnnouncementTest, MemoryOfAnOlderFileIsEmpty) {

@@ -86,6 +86,7 @@ PageRecords Filled(bool sunUp, bool moonUp) {
         std::snprintf(t.PhaseListLines[i], sizeof t.PhaseListLines[i],
                       "Phase %d       on 05/24/94 at  7:39pm", i);
     }
+    Put(t.NextEclipseText, "Total lunar eclipse on 03/14/25 at  2:59am, Moon up");
     r.Ephemeris.SunRiseAzimuth = 67.04;
     r.Ephemeris.SunTransitAltitude = 41.73;
     r.Ephemeris.SunSetAzimuth = 292.96;
@@ -122,7 +123,7 @@ std::string TextAt(const InfoPageLines& page, int y) {
 TEST(InfoPageLines, SunAndMoonUpWithTheirTravel) {
     const InfoPageLines page = Build(Filled(true, true));
     EXPECT_EQ(PageYs(page), (std::vector<int>{40, 70, 85, 100, 130, 160, 175, 205, 220, 235, 265,
-                                              280, 310, 325, 340, 370, 385, 400}));
+                                              280, 310, 325, 340, 370, 385, 400, 415}));
     const std::string expected[] = {
         "Tue May 10 15:07:33 1994",
         "Tuesday, May 10th, 1994",
@@ -144,6 +145,7 @@ TEST(InfoPageLines, SunAndMoonUpWithTheirTravel) {
         "Phase 0       on 05/24/94 at  7:39pm   Phase 1       on 05/24/94 at  7:39pm",
         "Phase 2       on 05/24/94 at  7:39pm   Phase 3       on 05/24/94 at  7:39pm",
         "Phase 4       on 05/24/94 at  7:39pm",
+        "Total lunar eclipse on 03/14/25 at  2:59am, Moon up",
     };
     ASSERT_EQ(page.Count, std::size(expected));
     for (int i = 0; i < page.Count; ++i) {
@@ -163,7 +165,7 @@ TEST(InfoPageLines, SunAndMoonUpWithTheirTravel) {
 TEST(InfoPageLines, SunDownAndMoonNotUp) {
     const InfoPageLines page = Build(Filled(false, false));
     EXPECT_EQ(PageYs(page), (std::vector<int>{40, 70, 85, 100, 130, 160, 190, 205, 220, 250, 280,
-                                              295, 310, 340, 355, 370}));
+                                              295, 310, 340, 355, 370, 385}));
     EXPECT_EQ(TextAt(page, 160), "Sun has gone down. (The Sun set 1 hour ago)");
     EXPECT_EQ(TextAt(page, 250), "Moon can be seen later. (Rises in 3 hours, 12 min)");
 }

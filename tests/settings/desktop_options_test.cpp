@@ -23,8 +23,9 @@ class DesktopOptionsFile : public testing::Test {
     std::string Path = Directory.File("TIDEWELL.INI");
 };
 
-// Automatic view; phases announced; moonrise, sunset and twilight end not, 15 minutes ahead.
-constexpr DesktopOptions Defaults{MoonSeenAutomatically, 1, 0, 15, 0, 15, 0, 15};
+// Automatic view; phases, eclipses and supermoons announced; moonrise, sunset and twilight
+// end not, 15 minutes ahead.
+constexpr DesktopOptions Defaults{MoonSeenAutomatically, 1, 0, 15, 0, 15, 0, 15, 1, 1};
 
 TEST_F(DesktopOptionsFile, OlderFileReadsTheDefaults) {
     EXPECT_EQ(LoadFrom("[Tidewell]\r\nVersionMajor=1\r\n"), Defaults);
@@ -42,7 +43,7 @@ TEST_F(DesktopOptionsFile, ValuesOutOfRangeGiveTheDefault) {
 TEST_F(DesktopOptionsFile, SavedOptionsReadBackAndFollowTheDescribedSection) {
     const std::string described = "[Tidewell]\r\nVersionMajor=1\r\nLLCity=Sydney\r\n";
     WriteFileBytes(Path, described);
-    const DesktopOptions saved{MoonSeenFromSouth, 0, 1, 120, 1, 0, 1, 45};
+    const DesktopOptions saved{MoonSeenFromSouth, 0, 1, 120, 1, 0, 1, 45, 0, 1};
     ASSERT_TRUE(SaveDesktopOptions(saved, Path.c_str()));
     DesktopOptions loaded{};
     LoadDesktopOptions(loaded, Path.c_str());

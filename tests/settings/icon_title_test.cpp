@@ -40,6 +40,8 @@ TitleInputs At(uint8_t hour, uint8_t minute) {
     Put(in.Texts.MoonPositionText, "Low in the Southwest");
     Put(in.Texts.MoonRiseShortText, " 3:08pm");
     Put(in.Texts.MoonSetShortText, " 1:15am");
+    Put(in.Texts.NextEclipseText, "Total lunar eclipse on 03/14/25 at  2:59am, Moon up");
+    Put(in.Texts.PhaseCountdownText, "Full Moon in 5 days");
     in.Texts.MoonState = MoonIsUp;
     return in;
 }
@@ -78,6 +80,8 @@ TEST(IconTitle, ExpandsEveryCode) {
         {"~D~O ~h/~d/~y ~w ~m", 15, 7, "10th 5/10/94 Tue May"},
         {"~r-~s", 15, 7, " 6:12:05am- 7:45:13pm"},
         {"~z, ~V, ~I", 15, 7, "Waxing Crescent, Mid Afternoon to Evening, Low in the Southwest"},
+        {"~n; ~e", 15, 7,
+         "Full Moon in 5 days; Total lunar eclipse on 03/14/25 at  2:59am, Moon up"},
         {"Moon~x", 15, 7, "Moon"},
         {"50%~", 15, 7, "50%"},
         {"~~i", 15, 7, "i"},

@@ -121,7 +121,7 @@ class DesktopNoticeTest : public ShellTest {
             settings.YourDST = 0;
             settings.LLAltitudeNum = 0;
         });
-        DesktopOptions options{MoonSeenAutomatically, 1, 1, 15, 0, 15, 0, 15};
+        DesktopOptions options{MoonSeenAutomatically, 1, 1, 15, 0, 15, 0, 15, 0, 0};
         ASSERT_TRUE(SaveDesktopOptions(options, IniPath().c_str()));
         FixClockAt(LocalMoment(2024, 6, 22, 0, 30, 0));
     }
