@@ -4,13 +4,16 @@
 #include <charconv>
 #include <cstring>
 
+#include <QPainter>
+
 #include "cli/quoted_argument.h"
+#include "drawing/icon_geometry.h"
+#include "drawing/page_picture.h"
+#include "drawing/picture_sheet.h"
+#include "drawing/pictures_from_options.h"
 #include "platform/file_replacement.h"
-#include "platform/image_file.h"
+#include "reports/info_page_lines.h"
 #include "timekeeping/clock_hands.h"
-#include "window/drawing_objects.h"
-#include "window/icon_geometry.h"
-#include "window/moon_icon_painter.h"
 
 namespace {
 
@@ -69,33 +72,36 @@ CliOption PathOption(const char* name, const char* help, std::string& path) {
 
 enum class Picture { Icon, PhaseSheet, Page };
 
-// Paints the main window's client area, minimized or (for the page) restored, into every
-// tile of the grid and saves it; on the phase sheet each tile shows the Moon at its own
-// orbit position.
+// Paints the icon or the page into every tile of the grid and saves it; on the phase sheet
+// each tile shows the Moon at its own orbit position.
 bool SaveClientArea(const std::string& path, Picture picture, const PictureGrid& grid,
                     const SkySession& session, std::FILE* messages) {
     const Settings& settings = session.UserSettings;
     ClockState clock = session.Clock;
     ComputeHandPoints(settings, clock);
-    DailyEphemeris ephemeris = session.Ephemeris;
-    DrawingObjects objects{};
-    objects.SkyLevel = FullSkyLevel;
-    CreateDrawingObjects(settings, objects);
-    const RECT client{0, 0, grid.TileWidth, grid.TileHeight};
+    const Options options = DecodeOptions(settings);
+    const bool southernView = SeesSouthernMoon(session.Desktop, session.Location);
+    const IconPlace place = picture == Picture::Page ? IconPlace::PageCorner : IconPlace::Desktop;
+    IconScene icon = IconSceneFor(options, clock, session.Ephemeris, session.Texts.MoonState,
+                                  southernView, place);
     std::string png;
     const bool painted = EncodePaintingsAsPng(
         grid,
-        [&](HDC context, int tile) {
+        [&](QPainter& painter, int tile) {
             if (picture == Picture::PhaseSheet) {
-                ephemeris.OrbitPosition = tile * PhaseStep;
+                icon.OrbitPosition = tile * PhaseStep;
             }
-            WindowState state{}; // nothing drawn yet: the whole client area is painted
-            PaintClientArea(context, client, picture != Picture::Page, settings, session.Location,
-                            SeesSouthernMoon(session.Desktop, session.Location), clock, ephemeris,
-                            session.Texts, objects, state);
+            if (picture != Picture::Page) {
+                PaintIcon(painter, icon);
+                return;
+            }
+            InfoPageLines lines;
+            BuildInfoPageLines(settings, session.Location, clock, session.Ephemeris, session.Texts,
+                               lines);
+            PaintPage(painter, QRect(0, 0, grid.TileWidth, grid.TileHeight), icon, lines,
+                      PageLookFor(options));
         },
         png);
-    DeleteDrawingObjects(nullptr, objects);
     // The file appears whole or not at all: written beside it and renamed over it.
     if (!painted || !WriteWholeFile(path, png)) {
         const char* reason = painted ? std::strerror(errno) : "the picture could not be made";

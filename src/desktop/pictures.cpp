@@ -2,65 +2,55 @@
 
 #include <cmath>
 
-#include "platform/qt/paint_context.h"
-#include "window/drawing_objects.h"
-#include "window/info_page_painter.h"
-#include "window/moon_icon_painter.h"
+#include "drawing/page_picture.h"
+#include "drawing/pictures_from_options.h"
+#include "reports/info_page_lines.h"
 
 namespace {
 
-// Paints the client area of size (logical pixels) into picture, as the icon or the page.
-void PaintScene(QImage& picture, QSize size, bool icon, const AppletRecords& records,
-                const DailyEphemeris& ephemeris) {
-    DrawingObjects objects{};
-    objects.SkyLevel = FullSkyLevel;
-    CreateDrawingObjects(records.UserSettings, objects);
-    WindowState state{};
-    const HDC context = OpenPaintContext(picture);
-    PaintClientArea(context, RECT{0, 0, size.width(), size.height()}, icon, records.UserSettings,
-                    records.Location, SeesSouthernMoon(records), records.Clock, ephemeris,
-                    records.Texts, objects, state);
-    DeleteDrawingObjects(context, objects);
-    ClosePaintContext(context);
+IconScene SceneOf(const AppletRecords& records, IconPlace place) {
+    return IconSceneFor(DecodeOptions(records.UserSettings), records.Clock, records.Ephemeris,
+                        records.Texts.MoonState, SeesSouthernMoon(records), place);
 }
 
-QImage BlankPicture(QSize size, qreal devicePixelRatio) {
-    QImage picture(std::lround(size.width() * devicePixelRatio),
-                   std::lround(size.height() * devicePixelRatio),
-                   QImage::Format_ARGB32_Premultiplied);
+InfoPageLines LinesOf(const AppletRecords& records) {
+    InfoPageLines lines;
+    BuildInfoPageLines(records.UserSettings, records.Location, records.Clock, records.Ephemeris,
+                       records.Texts, lines);
+    return lines;
+}
+
+// The icon's scene painted on a transparent picture of the icon's side at devicePixelRatio.
+QImage PaintedIcon(const IconScene& scene, qreal devicePixelRatio) {
+    const int side = static_cast<int>(std::lround(IconSide * devicePixelRatio));
+    QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(devicePixelRatio);
     picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    PaintIcon(painter, scene);
+    painter.end();
     return picture;
 }
 
 } // namespace
 
 QImage IconPicture(const AppletRecords& records, qreal devicePixelRatio) {
-    QImage picture = BlankPicture(QSize(IconSide, IconSide), devicePixelRatio);
-    PaintScene(picture, QSize(IconSide, IconSide), true, records, records.Ephemeris);
-    return picture;
+    return PaintedIcon(SceneOf(records, IconPlace::Desktop), devicePixelRatio);
 }
 
 QImage PhasePicture(const AppletRecords& records, double orbitPosition, int side) {
-    DailyEphemeris ephemeris = records.Ephemeris;
-    ephemeris.OrbitPosition = orbitPosition;
-    QImage picture = BlankPicture(QSize(IconSide, IconSide), double(side) / IconSide);
-    PaintScene(picture, QSize(IconSide, IconSide), true, records, ephemeris);
+    IconScene scene = SceneOf(records, IconPlace::Desktop);
+    scene.OrbitPosition = orbitPosition;
+    QImage picture = PaintedIcon(scene, static_cast<qreal>(side) / IconSide);
     picture.setDevicePixelRatio(1);
     return picture;
 }
 
 QSize PageSize(const AppletRecords& records) {
-    QImage scratch = BlankPicture(QSize(1, 1), 1);
-    const HDC context = OpenPaintContext(scratch);
-    const SIZE needed = MeasureInfoPage(context, records.UserSettings, records.Location,
-                                        records.Clock, records.Ephemeris, records.Texts);
-    ClosePaintContext(context);
-    return QSize(needed.cx, needed.cy);
+    return MeasurePage(LinesOf(records));
 }
 
 void PaintPage(QPainter& painter, QSize size, const AppletRecords& records) {
-    QImage picture = BlankPicture(size, painter.device()->devicePixelRatioF());
-    PaintScene(picture, size, false, records, records.Ephemeris);
-    painter.drawImage(0, 0, picture);
+    ::PaintPage(painter, QRect(QPoint(0, 0), size), SceneOf(records, IconPlace::PageCorner),
+                LinesOf(records), PageLookFor(DecodeOptions(records.UserSettings)));
 }

@@ -6,19 +6,12 @@
 struct PlatformWindow;
 struct PlatformInstance;
 struct PlatformMenu;
-struct PlatformGdiObject;
-struct PlatformPaintContext;
 struct PlatformCursor;
 struct PlatformIcon;
 
 using HWND = PlatformWindow*;
 using HINSTANCE = PlatformInstance*;
 using HMENU = PlatformMenu*;
-using HGDIOBJ = PlatformGdiObject*;
-using HPEN = HGDIOBJ;
-using HBRUSH = HGDIOBJ;
-using HFONT = HGDIOBJ;
-using HDC = PlatformPaintContext*;
 using HCURSOR = PlatformCursor*;
 using HICON = PlatformIcon*;
 

@@ -48,7 +48,7 @@ inline constexpr unsigned WM_CLOSE = 0x0010;      // asked to close; the default
 inline constexpr unsigned WM_QUIT = 0x0012;       // ends the message loop; wParam = exit code
 inline constexpr unsigned WM_ENDSESSION = 0x0016; // the desktop session ends; wParam nonzero
 inline constexpr unsigned WM_TIMECHANGE = 0x001E; // the system clock was set
-// Minimized window, wParam = HDC: the default erases the picture to transparent, so what
+// Minimized window: the default erases the picture to transparent, so what
 // lies behind the icon shows where nothing is painted.
 inline constexpr unsigned WM_ICONERASEBKGND = 0x0027;
 // A system menu command was chosen; wParam is the SC_ or program command id.
@@ -72,8 +72,8 @@ inline constexpr unsigned long WS_SYSMENU = 0x00080000;  // has a system menu
 inline constexpr unsigned long WS_MINIMIZEBOX = 0x00020000;
 
 // A window class: the procedure and the look shared by the windows created from it.
-// hIcon must be null (the window paints its own picture when minimized); the layer never
-// paints hbrBackground (classes here use the hollow brush and do all erasing themselves).
+// hIcon must be null (the window paints its own picture when minimized); windows have no
+// background of their own and do all erasing themselves.
 struct WNDCLASS {
     unsigned style;
     WNDPROC lpfnWndProc;
@@ -82,7 +82,6 @@ struct WNDCLASS {
     HINSTANCE hInstance;
     HICON hIcon;
     HCURSOR hCursor;
-    HBRUSH hbrBackground;
     const char* lpszMenuName;
     const char* lpszClassName;
 };

@@ -3,22 +3,20 @@
 #include <functional>
 #include <vector>
 
+#include "drawing/pictures_from_options.h"
 #include "platform/desktop_notice.h"
 #include "reports/announcements.h"
-#include "window/icon_geometry.h"
-#include "window/moon_icon_painter.h"
 
 namespace {
 
 // Paints the icon with the Moon at the phase's orbit position.
-std::function<void(HDC)> PhasePicture(Application& app, double orbitPosition) {
-    return [&app, orbitPosition](HDC context) {
-        DailyEphemeris ephemeris = app.Ephemeris;
-        ephemeris.OrbitPosition = orbitPosition;
-        WindowState state{};
-        PaintClientArea(context, FullIconBox, true, app.UserSettings, app.Location,
-                        SeesSouthernMoon(app.Desktop, app.Location), app.Clock, ephemeris,
-                        app.Texts, app.Drawing, state);
+std::function<void(QPainter&)> PhasePicture(Application& app, double orbitPosition) {
+    return [&app, orbitPosition](QPainter& painter) {
+        IconScene picture = IconSceneFor(
+            DecodeOptions(app.UserSettings), app.Clock, app.Ephemeris, app.Texts.MoonState,
+            SeesSouthernMoon(app.Desktop, app.Location), IconPlace::Desktop);
+        picture.OrbitPosition = orbitPosition;
+        PaintIcon(painter, picture);
     };
 }
 

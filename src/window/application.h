@@ -12,7 +12,6 @@
 #include "settings/icon_title.h"
 #include "settings/settings.h"
 #include "timekeeping/clock_state.h"
-#include "window/drawing_objects.h"
 #include "window/window_state.h"
 
 struct Application {
@@ -22,7 +21,6 @@ struct Application {
     ClockState Clock;
     DailyEphemeris Ephemeris;
     SkyTexts Texts;
-    DrawingObjects Drawing;
     WindowState Window;
     IconTitleState Title;
     AnnouncedEvents Announced;

@@ -18,7 +18,6 @@
 #include "settings/options.h"
 #include "settings/settings_file.h"
 #include "timekeeping/zone_and_summer_time.h"
-#include "window/drawing_objects.h"
 #include "window/heartbeat.h"
 #include "window/icon_position.h"
 
@@ -67,16 +66,11 @@ void ApplyGeneralOptions(Application& app) {
     const HWND stacking = settings.AlwaysOnTop != 0 ? HWND_TOPMOST : HWND_NOTOPMOST;
     SetWindowPos(window.MainWindow, stacking, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 
-    DeleteDrawingObjects(nullptr, app.Drawing);
-    CreateDrawingObjects(settings, app.Drawing);
     ClockTick(app);
 }
 
-// The pens and brushes are made from the new colours, and one tick computes the hands from
-// the new sizes and repaints.
+// One tick computes the hands from the new sizes and repaints with the new colours.
 void ApplyClockOptions(Application& app) {
-    DeleteDrawingObjects(nullptr, app.Drawing);
-    CreateDrawingObjects(app.UserSettings, app.Drawing);
     ClockTick(app);
 }
 

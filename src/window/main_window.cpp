@@ -1,8 +1,7 @@
 #include "window/main_window.h"
 
-#include "platform/gdi.h"
+#include "drawing/icon_geometry.h"
 #include "platform/window.h"
-#include "window/icon_geometry.h"
 #include "window/page_window.h"
 #include "window/window_procedure.h"
 
@@ -22,7 +21,6 @@ bool RegisterMainWindowClass(HINSTANCE instance) {
     windowClass.hInstance = instance;
     windowClass.hIcon = nullptr;
     windowClass.hCursor = LoadCursor(nullptr, IDC_UPARROW);
-    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
     windowClass.lpszMenuName = nullptr;
     windowClass.lpszClassName = MainWindowClassName;
     return RegisterClass(&windowClass);

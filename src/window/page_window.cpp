@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "drawing/page_picture.h"
 #include "platform/painting.h"
 #include "platform/private_profile.h"
 #include "platform/window.h"
-#include "window/info_page_painter.h"
 
 namespace {
 
@@ -68,13 +68,10 @@ void FitPageToLines(Application& app) {
     if (IsIconic(window)) {
         return;
     }
-    const HDC context = GetDC(window);
-    if (context == nullptr) {
-        return;
-    }
-    const SIZE needed = MeasureInfoPage(context, app.UserSettings, app.Location, app.Clock,
-                                        app.Ephemeris, app.Texts);
-    ReleaseDC(window, context);
+    InfoPageLines lines;
+    BuildInfoPageLines(app.UserSettings, app.Location, app.Clock, app.Ephemeris, app.Texts, lines);
+    const QSize measured = MeasurePage(lines);
+    const SIZE needed{measured.width(), measured.height()};
     RECT place{};
     GetWindowRect(window, &place);
     const int width = place.right - place.left;

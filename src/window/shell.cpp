@@ -12,7 +12,6 @@
 #include "settings/ini_path.h"
 #include "timekeeping/local_clock.h"
 #include "timekeeping/zone_and_summer_time.h"
-#include "window/drawing_objects.h"
 #include "window/heartbeat.h"
 #include "window/main_window.h"
 #include "window/served_application.h"
@@ -74,8 +73,6 @@ bool StartApplication(Application& app, HINSTANCE instance, HINSTANCE previousIn
         ReportStartFailure(nullptr, "ERROR: Couldn't create window");
         return false;
     }
-    app.Drawing.SkyLevel = FullSkyLevel; // before the painter has looked at the Sun
-    CreateDrawingObjects(app.UserSettings, app.Drawing);
     ShowWindow(window.MainWindow, SW_MINIMIZE);
 
     RefreshTickInterval(window);

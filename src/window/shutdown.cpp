@@ -32,7 +32,6 @@ void ShutDown(Application& app) {
         SavePageRect(window, app.Window.IniPath.c_str());
     }
     KillTimer(window, TickTimerId);
-    DeleteDrawingObjects(nullptr, app.Drawing);
     WinHelp(window, HelpFileName, HELP_QUIT, 0);
     PostQuitMessage(0);
 }

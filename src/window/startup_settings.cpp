@@ -15,7 +15,6 @@
 #include "settings/settings_file_problem.h"
 #include "timekeeping/zone_and_summer_time.h"
 #include "window/dialog_commands.h"
-#include "window/drawing_objects.h"
 #include "window/main_window.h"
 
 namespace {
@@ -81,9 +80,6 @@ void AskForSettings(Application& app) {
     if (!OpenGeneralOptions(app)) {
         SaveSettingsWithWarning(app.UserSettings, app.Window.IniPath.c_str());
     }
-    // Confirming the dialog made the pens and brushes; start-up makes the whole set afresh
-    // from the settings read back below.
-    DeleteDrawingObjects(nullptr, app.Drawing);
     ReadSettings(app);
 }
 

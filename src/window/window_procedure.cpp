@@ -13,8 +13,8 @@
 #include "window/heartbeat.h"
 #include "window/icon_position.h"
 #include "window/menu_commands.h"
-#include "window/moon_icon_painter.h"
 #include "window/page_window.h"
+#include "window/paint_window.h"
 #include "window/served_application.h"
 #include "window/shutdown.h"
 #include "window/system_menu_edits.h"
@@ -94,7 +94,7 @@ LRESULT HandleMainWindowMessage(Application& app, HWND window, unsigned message,
     case WM_PAINT:
         PaintWindow(window, app.UserSettings, app.Location,
                     SeesSouthernMoon(app.Desktop, app.Location), app.Clock, app.Ephemeris,
-                    app.Texts, app.Drawing, app.Window);
+                    app.Texts, app.Window);
         return 0;
     case WM_TIMER:
         ClockTick(app);

@@ -14,7 +14,6 @@
 
 #include "platform/platform_testing.h"
 #include "qt_support/dialog_actions.h"
-#include "window/drawing_objects.h"
 #include "window/shell_fixture.h"
 
 // One "key=value" line of the settings file.
@@ -60,13 +59,6 @@ class OptionDialogTest : public ShellTest {
         ShellTest::SetUp();
         const std::string nowhere = directory.File("no-data-folder");
         UseDataFolders(nowhere, nowhere);
-    }
-
-    void TearDown() override {
-        // The applet is not shut down here: its pens and brushes go as its shutdown would
-        // release them.
-        DeleteDrawingObjects(nullptr, app.Drawing);
-        ShellTest::TearDown();
     }
 
     // Starts the applet with a settings file of the current version (the defaults changed

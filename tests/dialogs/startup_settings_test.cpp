@@ -76,7 +76,6 @@ TEST_F(StartupSettingsTest, AFirstRunWelcomesWithTheWholePathAndAsksForTheSettin
     EXPECT_EQ(requests.Beeps, 1);
     // Start-up went on to its end with the settings read back.
     EXPECT_EQ(ReadWindowAppearance(mainWindow).Title, app.Title.IconTitleText);
-    EXPECT_NE(app.Drawing.BackgroundBrush, nullptr);
     EXPECT_EQ(ReadTimerInterval(mainWindow, TickTimerId), 60000);
 }
 

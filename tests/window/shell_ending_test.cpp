@@ -18,8 +18,6 @@ TEST_P(SessionEndTest, TheSessionsEndEndsTheProgramWhateverItsFlag) {
     PostMessage(mainWindow, WM_ENDSESSION, GetParam(), 0);
     EXPECT_EQ(RunMessageLoop(app.Window), 0);
     EXPECT_EQ(ReadTimerInterval(mainWindow, TickTimerId), -1);
-    EXPECT_EQ(app.Drawing.BackgroundBrush, nullptr);
-    EXPECT_EQ(app.Drawing.OtherMarkPen, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shell, SessionEndTest, ::testing::Values(WPARAM{0}, WPARAM{1}));
@@ -31,7 +29,6 @@ TEST_F(ShellEndTest, ClosingTheWindowEndsTheProgram) {
     ChooseSystemMenuItem(mainWindow, SC_CLOSE);
     EXPECT_EQ(RunMessageLoop(app.Window), 0);
     EXPECT_FALSE(ReadWindowAppearance(mainWindow).Visible); // destroyed
-    EXPECT_EQ(app.Drawing.BackgroundBrush, nullptr);
 }
 
 TEST_F(ShellEndTest, TheMovedIconIsSavedAtOnceWhenAskedFor) {

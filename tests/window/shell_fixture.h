@@ -22,7 +22,6 @@
 #include "settings/settings_file.h"
 #include "timekeeping/calendar_dates.h"
 #include "window/application.h"
-#include "window/drawing_objects.h"
 #include "window/heartbeat.h"
 #include "window/served_application.h"
 #include "window/shell.h"
@@ -64,8 +63,6 @@ class ShellTest : public PlatformTest {
 
     void TearDown() override {
         EXPECT_EQ(modals.UnscriptedDialogs(), 0) << "a dialog opened that no script waited for";
-        // A test that did not end the program leaves the pens and brushes of its start.
-        DeleteDrawingObjects(nullptr, app.Drawing);
         PlatformTest::TearDown();
         ServeApplication(nullptr);
         UseSystemClock();

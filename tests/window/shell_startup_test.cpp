@@ -32,8 +32,6 @@ TEST_F(ShellStartTest, ReadsTheSettingsAndShowsTheDayMinimized) {
     EXPECT_NE(app.Texts.SunRiseText[0], '\0');
     // The computer's clock reads 15:07 UT: 17:07 on the clock of the zone picked.
     EXPECT_EQ(ReadWindowAppearance(mainWindow).Title, "Friday, May 10th 2024 17:07");
-    EXPECT_NE(app.Drawing.BackgroundBrush, nullptr);
-    EXPECT_EQ(app.Drawing.SkyLevel, 255);
     // The first tick found a new day segment; the page is drawn whole at the first paint.
     EXPECT_EQ(app.Clock.ShownDaySegment, app.Clock.DaySegment);
     EXPECT_FALSE(app.Window.PageDrawn);
@@ -130,7 +128,6 @@ TEST_F(ShellStartTest, WithoutATimerTheWindowIsDestroyedAndTheProgramEnds) {
     EXPECT_EQ(boxes[0].Text, "ERROR: No More Timers Available");
     EXPECT_EQ(boxes[0].Caption, "Tidewell");
     EXPECT_FALSE(IsIconic(app.Window.MainWindow)); // no longer a live window
-    EXPECT_EQ(app.Drawing.BackgroundBrush, nullptr);
     int exitCode = -1;
     EXPECT_TRUE(QuitPosted(&exitCode));
     EXPECT_EQ(exitCode, 0);

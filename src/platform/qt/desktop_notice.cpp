@@ -9,12 +9,12 @@
 #include <QDBusPendingCallWatcher>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QStringList>
 #include <QVariantMap>
 
 #include "platform/qt/ansi_text.h"
-#include "platform/qt/paint_context.h"
 #include "platform/qt/platform_window.h"
 #include "platform/qt/window_surfaces.h"
 
@@ -23,18 +23,18 @@ namespace {
 constexpr const char* NotificationService = "org.freedesktop.Notifications";
 constexpr const char* NotificationPath = "/org/freedesktop/Notifications";
 constexpr const char* ApplicationName = "Tidewell";
-constexpr int PictureScale = 2;         // the picture is sent enlarged, without smoothing
 constexpr int ReplyTimeoutMs = 5000;    // how long the service may take to answer
 constexpr int ServerDecidesExpiry = -1; // the notification's timeout: the server's own
 
-QImage PaintPicture(const std::function<void(HDC context)>& paint) {
-    QImage picture(NoticePictureSize, NoticePictureSize, QImage::Format_ARGB32_Premultiplied);
+QImage PaintPicture(const std::function<void(QPainter& painter)>& paint) {
+    constexpr int side = NoticePictureSize * NoticePictureRatio;
+    QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(NoticePictureRatio);
     picture.fill(Qt::transparent);
-    const HDC context = OpenPaintContext(picture);
-    paint(context);
-    ClosePaintContext(context);
-    return picture.scaled(NoticePictureSize * PictureScale, NoticePictureSize * PictureScale,
-                          Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QPainter painter(&picture);
+    paint(painter);
+    painter.end();
+    return picture;
 }
 
 // The "image-data" hint of the freedesktop notification protocol: the structure (iiibiiay) of
@@ -65,7 +65,7 @@ void ShowAtTrayIcon(HWND window, const QString& summary, const QString& body,
 } // namespace
 
 void ShowDesktopNotice(HWND window, const char* summary, const char* body,
-                       const std::function<void(HDC context)>& paintPicture) {
+                       const std::function<void(QPainter& painter)>& paintPicture) {
     const QString summaryText = AnsiToUnicode(summary);
     const QString bodyText = AnsiToUnicode(body);
     const QImage picture = paintPicture ? PaintPicture(paintPicture) : QImage();

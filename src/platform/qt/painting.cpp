@@ -1,10 +1,9 @@
 // Implements painting.h: the invalid part of each window, WM_PAINT at once or from the
-// message loop, and paint contexts drawing into the window's persistent picture.
+// message loop, and the window's persistent picture to paint on.
 #include "platform/painting.h"
 
 #include "platform/message_loop.h"
 #include "platform/qt/message_queue.h"
-#include "platform/qt/paint_context.h"
 #include "platform/qt/platform_window.h"
 
 bool InvalidateRect(HWND window, const RECT* rect, bool erase) {
@@ -36,32 +35,21 @@ bool UpdateWindow(HWND window) {
     return true;
 }
 
-HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
+QImage* BeginPaint(HWND window, PAINTSTRUCT* paint) {
     if (LiveWindow(window) == nullptr) {
         return nullptr;
     }
     const QRect part = window->InvalidPart;
-    paint->hdc = OpenPaintContext(ClientPicture(*window));
+    paint->picture = &ClientPicture(*window);
     paint->fErase = window->EraseRequested;
     paint->rcPaint = ToWindowsRect(part);
     window->InvalidPart = QRect();
     window->EraseRequested = false;
-    return paint->hdc;
+    return paint->picture;
 }
 
-void EndPaint(HWND window, const PAINTSTRUCT* paint) {
-    ClosePaintContext(paint->hdc);
+void EndPaint(HWND window, const PAINTSTRUCT* /*paint*/) {
     if (LiveWindow(window) != nullptr) {
         PresentWindow(*window);
-    }
-}
-
-HDC GetDC(HWND window) {
-    return LiveWindow(window) == nullptr ? nullptr : OpenPaintContext(ClientPicture(*window));
-}
-
-void ReleaseDC(HWND /*window*/, HDC context) {
-    if (context != nullptr) {
-        ClosePaintContext(context);
     }
 }

@@ -1,6 +1,9 @@
 // Painting: WM_PAINT at once or from the loop, the persistent picture, the paint part, the
 // minimized picture's transparency and its erase, and the window icon that follows it.
-#include "platform/gdi.h"
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+
 #include "platform/message_loop.h"
 #include "platform/painting.h"
 #include "qt_support/platform_test.h"
@@ -16,7 +19,7 @@ constexpr std::uint32_t kOpaqueBlue = 0xFF0000FF;
 struct PaintOrder {
     bool Draw = false;
     RECT Box{};
-    COLORREF Color = 0;
+    QColor Color;
     bool EraseIcon = false;
     std::vector<PAINTSTRUCT> Seen;
 };
@@ -31,20 +34,15 @@ LRESULT Painter(HWND window, unsigned message, WPARAM wParam, LPARAM lParam) {
         return DefWindowProc(window, message, wParam, lParam);
     }
     PAINTSTRUCT paint;
-    HDC context = BeginPaint(window, &paint);
+    QImage* picture = BeginPaint(window, &paint);
     Order().Seen.push_back(paint);
     if (Order().EraseIcon) {
-        DefWindowProc(window, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(context), 0);
+        DefWindowProc(window, WM_ICONERASEBKGND, 0, 0);
     }
     if (Order().Draw) {
-        HBRUSH brush = CreateSolidBrush(Order().Color);
-        HGDIOBJ oldBrush = SelectObject(context, brush);
-        HGDIOBJ oldPen = SelectObject(context, GetStockObject(NULL_PEN));
         const RECT& box = Order().Box;
-        Rectangle(context, box.left, box.top, box.right, box.bottom);
-        SelectObject(context, oldPen);
-        SelectObject(context, oldBrush);
-        DeleteObject(brush);
+        QPainter(picture).fillRect(
+            QRect(QPoint(box.left, box.top), QPoint(box.right - 1, box.bottom - 1)), Order().Color);
     }
     EndPaint(window, &paint);
     return 0;
@@ -59,7 +57,7 @@ class PaintingTest : public PlatformTest {
     }
 
     // Makes the next paints draw box in color (or nothing).
-    static void DrawNext(RECT box, COLORREF color) {
+    static void DrawNext(RECT box, QColor color) {
         Order().Draw = true;
         Order().Box = box;
         Order().Color = color;
@@ -88,9 +86,9 @@ TEST_F(PaintingTest, UpdateWindowPaintsAtOnceOnlyWhenSomethingIsInvalid) {
 
 TEST_F(PaintingTest, WhatIsNotRedrawnStays) {
     HWND window = CreateTestWindow(WS_SYSMENU | WS_VISIBLE, 10, 20, 100, 80);
-    DrawNext({10, 10, 20, 20}, RGB(255, 0, 0));
+    DrawNext({10, 10, 20, 20}, QColor(255, 0, 0));
     UpdateWindow(window);
-    DrawNext({50, 50, 60, 60}, RGB(0, 0, 255));
+    DrawNext({50, 50, 60, 60}, QColor(0, 0, 255));
     InvalidateRect(window, nullptr, true);
     UpdateWindow(window);
     DrawNothingNext();
@@ -152,7 +150,7 @@ TEST_F(PaintingTest, AHiddenWindowIsPaintedOnlyWhenItAppears) {
 
 TEST_F(PaintingTest, TheMinimizedPictureIsTransparentWhereNothingIsPainted) {
     HWND window = CreateTestWindow(WS_MINIMIZE | WS_SYSMENU | WS_VISIBLE);
-    DrawNext({2, 2, 34, 34}, RGB(255, 0, 0));
+    DrawNext({2, 2, 34, 34}, QColor(255, 0, 0));
     UpdateWindow(window);
     WindowPicture picture = ReadWindowPicture(window);
     ASSERT_EQ(picture.Width, 36);
@@ -171,7 +169,7 @@ TEST_F(PaintingTest, TheMinimizedPictureIsTransparentWhereNothingIsPainted) {
 
     // The icon erase of the default procedure leaves only what this paint draws.
     Order().EraseIcon = true;
-    DrawNext({30, 30, 36, 36}, RGB(0, 0, 255));
+    DrawNext({30, 30, 36, 36}, QColor(0, 0, 255));
     InvalidateRect(window, nullptr, true);
     UpdateWindow(window);
     picture = ReadWindowPicture(window);
@@ -182,7 +180,7 @@ TEST_F(PaintingTest, TheMinimizedPictureIsTransparentWhereNothingIsPainted) {
 
 TEST_F(PaintingTest, RestoringShowsTheRestoredPictureAgain) {
     HWND window = CreateTestWindow(WS_SYSMENU | WS_VISIBLE, 10, 20, 100, 80);
-    DrawNext({0, 0, 100, 80}, RGB(0, 0, 255));
+    DrawNext({0, 0, 100, 80}, QColor(0, 0, 255));
     UpdateWindow(window);
     DrawNothingNext();
     ShowWindow(window, SW_MINIMIZE);
