@@ -1,5 +1,5 @@
 # Where `cmake --install` puts Tidewell, in the places the Filesystem Hierarchy Standard and
-# the desktop's specifications give them under the prefix:
+# the freedesktop.org conventions give them under the prefix:
 #
 #   bin/tidewell, bin/tidewell-info                     the programs
 #   share/tidewell/                                     the sounds and the help document,

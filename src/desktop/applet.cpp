@@ -28,6 +28,7 @@
 #include "platform/private_profile.h"
 #include "platform/qt/ansi_text.h"
 #include "platform/qt/picture_icon.h"
+#include "settings/greetings.h"
 #include "settings/ini_path.h"
 #include "settings/settings_file.h"
 #include "settings/settings_file_problem.h"
@@ -35,12 +36,6 @@
 namespace {
 
 constexpr const char* kCaption = "Tidewell";
-constexpr const char* kWelcomeCaption = "Welcome to Tidewell!";
-constexpr const char* kWelcomeSound = "WELCOME.WAV";
-constexpr const char* kUpgradeSound = "CONGRATS.WAV";
-constexpr const char* kUpgradeText =
-    "Congratulations!\n\nThis is an upgraded version of Tidewell!\n\nPlease check your "
-    "entries in the About\nbox (and the other option boxes) before\ncontinuing.";
 
 // Where the icon stands when its place is not preserved: near the screen's bottom-left
 // corner, with room for its title below.
@@ -55,26 +50,6 @@ constexpr int kEndNoticeMilliseconds = 1000;
 
 // The side of a phase's picture in its notification, pixels.
 constexpr int kNoticePictureSide = 72;
-
-// The welcome names the settings file whole, however long its path.
-QString WelcomeText(const std::string& iniPath) {
-    return "Tidewell will be using:\n\n" + QString::fromStdString(iniPath) +
-           "\n\n"
-           "to save your personal settings.\n"
-           "If this is your first time running\n"
-           "Tidewell, simply click the \"OK\"\n"
-           "button to proceed.\n\n"
-           "If it's not, then see the section\n"
-           "\"Troubleshooting\" in the on-line\n"
-           "help system for more information.\n\n"
-           "Enjoy Tidewell!";
-}
-
-// A file from an older version, or from one that recorded no version (whose keys read 0).
-bool WrittenByOlderVersion(const Settings& settings) {
-    return settings.VersionMajor < ProgramVersionMajor ||
-           settings.VersionMinor < ProgramVersionMinor;
-}
 
 // The folder the settings file goes in exists before the first save (the user's
 // configuration folder is new on a first run). A folder that cannot be made shows up as the
@@ -187,8 +162,9 @@ void Applet::GreetAndLoad() {
     const bool firstRun = access(iniPath.c_str(), F_OK) != 0;
     LoadRecords(records_);
     if (firstRun) {
-        sound_->Play(kWelcomeSound, true);
-        QMessageBox::information(nullptr, kWelcomeCaption, WelcomeText(iniPath));
+        sound_->Play(WelcomeSound, true);
+        QMessageBox::information(nullptr, WelcomeCaption,
+                                 QString::fromStdString(WelcomeText(iniPath)));
         AskForSettings();
         return;
     }
@@ -201,8 +177,8 @@ void Applet::GreetAndLoad() {
         return;
     }
     if (WrittenByOlderVersion(records_.UserSettings)) {
-        sound_->Play(kUpgradeSound, true);
-        QMessageBox::information(nullptr, kCaption, kUpgradeText);
+        sound_->Play(UpgradeSound, true);
+        QMessageBox::information(nullptr, kCaption, UpgradeText);
         AskForSettings();
     }
 }

@@ -10,6 +10,7 @@
 #include "platform/qt/modal_dialog.h"
 #include "platform/sound.h"
 #include "settings/first_run_defaults.h"
+#include "settings/greetings.h"
 #include "settings/options.h"
 #include "settings/settings_file.h"
 #include "settings/settings_file_problem.h"
@@ -19,28 +20,7 @@
 
 namespace {
 
-constexpr const char* kWelcomeCaption = "Welcome to Tidewell!";
-constexpr const char* kWelcomeSound = "WELCOME.WAV";
-constexpr const char* kUpgradeCaption = "Tidewell";
 constexpr const char* kProblemCaption = "Tidewell";
-constexpr const char* kUpgradeSound = "CONGRATS.WAV";
-constexpr const char* kUpgradeText =
-    "Congratulations!\n\nThis is an upgraded version of Tidewell!\n\nPlease check your entries "
-    "in the About\nbox (and the other option boxes) before\ncontinuing.";
-
-// The welcome names the settings file whole, however long its path.
-std::string WelcomeText(const std::string& iniPath) {
-    return "Tidewell will be using:\n\n" + iniPath +
-           "\n\n"
-           "to save your personal settings.\n"
-           "If this is your first time running\n"
-           "Tidewell, simply click the \"OK\"\n"
-           "button to proceed.\n\n"
-           "If it's not, then see the section\n"
-           "\"Troubleshooting\" in the on-line\n"
-           "help system for more information.\n\n"
-           "Enjoy Tidewell!";
-}
 
 // Starts the sound (the default sound when the file cannot be played) and shows the
 // greeting, on its own: the main window does not exist yet or is minimized.
@@ -62,12 +42,6 @@ void ReadSettings(Application& app) {
     ApplyZoneAndSummerTime(app.UserSettings, app.Clock);
     ScanIconTitle(app.UserSettings, app.Title);
     UpdateIconTitle(app.UserSettings, app.Clock, app.Texts, app.Window.MainWindow, app.Title);
-}
-
-// A file from an older version, or from one that recorded no version (whose keys read 0).
-bool WrittenByOlderVersion(const Settings& settings) {
-    return settings.VersionMajor < ProgramVersionMajor ||
-           settings.VersionMinor < ProgramVersionMinor;
 }
 
 // The main window is created and the general options dialog runs over it; confirming it
@@ -104,7 +78,7 @@ bool ToldTheFileCannotBeUsed(Application& app) {
 void RunStartupSettings(Application& app) {
     const std::string& iniPath = app.Window.IniPath;
     if (access(iniPath.c_str(), F_OK) != 0) {
-        Greet(kWelcomeSound, WelcomeText(iniPath), kWelcomeCaption);
+        Greet(WelcomeSound, WelcomeText(iniPath), WelcomeCaption);
         AskForSettings(app);
         return;
     }
@@ -113,7 +87,7 @@ void RunStartupSettings(Application& app) {
     }
     ReadSettings(app);
     if (WrittenByOlderVersion(app.UserSettings)) {
-        Greet(kUpgradeSound, kUpgradeText, kUpgradeCaption);
+        Greet(UpgradeSound, UpgradeText, UpgradeCaption);
         AskForSettings(app);
     }
 }
